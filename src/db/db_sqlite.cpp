@@ -1,0 +1,159 @@
+#include "db/db_sqlite.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kNotOpenError = SQLITE_MISUSE;
+
+QString notOpenMessage() { return QStringLiteral("database not open"); }
+
+}  // namespace
+
+DbSQLite::~DbSQLite() { DbSQLite::Close(); }
+
+bool DbSQLite::Connect()
+{
+    const int flags = m_mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    return open(flags);
+}
+
+bool DbSQLite::CreateDatabaseFile() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
+
+bool DbSQLite::open(int flags)
+{
+    Close();
+    clearError();
+    sqlite3* db = nullptr;
+    const QByteArray path = m_file.toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        setError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, 5000);
+    m_db = db;
+    return true;
+}
+
+void DbSQLite::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
+{
+    clearError();
+    if (!m_db) {
+        setError(kNotOpenError, notOpenMessage());
+        return false;
+    }
+    if (binds.isEmpty()) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            setError(rc, message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc)));
+            sqlite3_free(message);
+            return false;
+        }
+        return true;
+    }
+    SqlStatement statement(m_db, sql);
+    const bool ok = statement.IsValid() && statement.BindAll(binds) && statement.Execute();
+    if (!ok) {
+        TakeErrorState();
+        if (!Error())
+            setError(SQLITE_ERROR, QStringLiteral("statement failed"));
+    }
+    return ok;
+}
+
+std::optional<RecordSet> DbSQLite::SQLSelect(const QString& sql, const QVariantList& binds)
+{
+    clearError();
+    if (!m_db) {
+        setError(kNotOpenError, notOpenMessage());
+        return std::nullopt;
+    }
+    SqlStatement statement(m_db, sql);
+    if (!statement.IsValid() || !statement.BindAll(binds)) {
+        TakeErrorState();
+        return std::nullopt;
+    }
+    QStringList columns;
+    const int count = statement.ColumnCount();
+    for (int i = 0; i < count; ++i)
+        columns.append(statement.ColumnName(i));
+    std::vector<std::vector<QVariant>> rows;
+    while (statement.Next()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            row.push_back(statement.Value(i));
+        rows.push_back(std::move(row));
+    }
+    if (statement.Failed()) {
+        TakeErrorState();
+        return std::nullopt;
+    }
+    return RecordSet(std::move(columns), std::move(rows));
+}
+
+std::unique_ptr<SqlStatement> DbSQLite::Prepare(const QString& sql)
+{
+    clearError();
+    if (!m_db) {
+        setError(kNotOpenError, notOpenMessage());
+        return nullptr;
+    }
+    auto statement = std::make_unique<SqlStatement>(m_db, sql);
+    if (!statement->IsValid()) {
+        TakeErrorState();
+        return nullptr;
+    }
+    return statement;
+}
+
+void DbSQLite::Commit()
+{
+    // Statements outside a Transaction commit by themselves; inside one, the
+    // Transaction decides. Nothing is left to do here.
+}
+
+qint64 DbSQLite::LastInsertRowID() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+void DbSQLite::Interrupt()
+{
+    if (m_db)
+        sqlite3_interrupt(m_db);
+}
+
+void DbSQLite::TakeErrorState()
+{
+    if (!m_db) {
+        setError(kNotOpenError, notOpenMessage());
+        return;
+    }
+    const int code = sqlite3_errcode(m_db);
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
+        clearError();
+    else
+        setError(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+void DbSQLite::clearError()
+{
+    m_errorCode = 0;
+    m_errorMessage.clear();
+}
+
+void DbSQLite::setError(int code, const QString& message)
+{
+    m_errorCode = code;
+    m_errorMessage = message;
+}

@@ -1,0 +1,86 @@
+#include "db/record_set.h"
+
+RecordSet::RecordSet(QStringList columns, std::vector<std::vector<QVariant>> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows))
+{
+}
+
+int RecordSet::ColumnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const QVariant* RecordSet::cell(const QString& column) const
+{
+    if (AfterLastRow())
+        return nullptr;
+    const int index = ColumnIndex(column);
+    if (index < 0)
+        return nullptr;
+    return &m_rows[m_current][static_cast<size_t>(index)];
+}
+
+QVariant RecordSet::Value(const QString& column) const
+{
+    const QVariant* value = cell(column);
+    return value ? *value : QVariant();
+}
+
+bool RecordSet::IsNull(const QString& column) const
+{
+    const QVariant* value = cell(column);
+    return !value || value->isNull();
+}
+
+qint64 RecordSet::IntegerValue(const QString& column) const
+{
+    const QVariant* value = cell(column);
+    if (!value || value->isNull())
+        return 0;
+    if (value->typeId() == QMetaType::Double)
+        return static_cast<qint64>(value->toDouble());
+    bool ok = false;
+    const qint64 number = value->toLongLong(&ok);
+    if (ok)
+        return number;
+    return static_cast<qint64>(value->toString().trimmed().toDouble());
+}
+
+double RecordSet::DoubleValue(const QString& column) const
+{
+    const QVariant* value = cell(column);
+    if (!value || value->isNull())
+        return 0.0;
+    return value->toDouble();
+}
+
+QString RecordSet::StringValue(const QString& column) const
+{
+    const QVariant* value = cell(column);
+    if (!value || value->isNull())
+        return QString();
+    return value->toString();
+}
+
+std::optional<QDate> RecordSet::DateValue(const QString& column) const
+{
+    const QVariant* value = cell(column);
+    if (!value || value->isNull())
+        return std::nullopt;
+    return ParseStoredDate(value->toString());
+}
+
+std::optional<QDate> ParseStoredDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() < 10)
+        return std::nullopt;
+    const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}

@@ -1,0 +1,43 @@
+#include "db/transaction.h"
+
+#include "db/db_sqlite.h"
+
+#include <atomic>
+
+namespace {
+
+QString nextSavepointName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("qr_sp_%1").arg(++counter);
+}
+
+}  // namespace
+
+Transaction::Transaction(DbSQLite& db) : m_db(db), m_name(nextSavepointName())
+{
+    m_active = m_db.SQLExecute(QStringLiteral("SAVEPOINT ") + m_name);
+}
+
+Transaction::~Transaction() { Rollback(); }
+
+bool Transaction::Commit()
+{
+    if (!m_active)
+        return false;
+    if (!m_db.SQLExecute(QStringLiteral("RELEASE SAVEPOINT ") + m_name)) {
+        Rollback();
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+void Transaction::Rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_db.SQLExecute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
+    m_db.SQLExecute(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+}

@@ -1,0 +1,129 @@
+#include "db/db_sqlite.h"
+#include "db/transaction.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NewDatabase {
+    TempFolder folder;
+    DbSQLite db;
+    NewDatabase()
+    {
+        db.SetDatabaseFile(folder.file(QStringLiteral("test.s3db")));
+        EXPECT_TRUE(db.CreateDatabaseFile());
+        EXPECT_TRUE(db.SQLExecute(QStringLiteral("create table T (T_ID INTEGER PRIMARY KEY, T_NAME TEXT, T_N INTEGER, T_D TEXT)")));
+    }
+    qint64 count()
+    {
+        auto rs = db.SQLSelect(QStringLiteral("select count(*) as N from T"));
+        return rs ? rs->IntegerValue(QStringLiteral("n")) : -1;
+    }
+};
+
+}  // namespace
+
+TEST(DbSQLite, ConnectNeverCreatesAMissingFile)
+{
+    TempFolder folder;
+    DbSQLite db;
+    db.SetDatabaseFile(folder.file(QStringLiteral("missing.s3db")));
+    EXPECT_FALSE(db.Connect());
+    EXPECT_TRUE(db.Error());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("missing.s3db"))));
+    EXPECT_FALSE(db.SQLSelect(QStringLiteral("select 1")).has_value());
+    EXPECT_TRUE(db.Error());
+}
+
+TEST(DbSQLite, ReadOnlyConnectionRefusesWrites)
+{
+    NewDatabase fixture;
+    fixture.db.Close();
+    DbSQLite reader;
+    reader.SetDatabaseFile(fixture.db.DatabaseFile());
+    reader.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    ASSERT_TRUE(reader.Connect());
+    EXPECT_FALSE(reader.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('x')")));
+    EXPECT_TRUE(reader.Error());
+    EXPECT_TRUE(reader.SQLSelect(QStringLiteral("select * from T")).has_value());
+}
+
+TEST(DbSQLite, RecordSetReadsTypedValuesCaseInsensitively)
+{
+    NewDatabase fixture;
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME, T_N, T_D) values (?, ?, ?)"),
+                                      {QStringLiteral("it's"), 42, QStringLiteral("2025-01-02 10:00:00")}));
+    EXPECT_EQ(fixture.db.LastInsertRowID(), 1);
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values (NULL)")));
+    auto rs = fixture.db.SQLSelect(QStringLiteral("select * from T order by T_ID"));
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->StringValue(QStringLiteral("t_name")), QStringLiteral("it's"));
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("T_N")), 42);
+    EXPECT_EQ(rs->DateValue(QStringLiteral("T_D")), QDate(2025, 1, 2));
+    rs->MoveNext();
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("T_N")), 0);
+    EXPECT_EQ(rs->StringValue(QStringLiteral("T_NAME")), QString());
+    EXPECT_FALSE(rs->DateValue(QStringLiteral("T_D")).has_value());
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("NO_SUCH_COLUMN")), 0);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->AfterLastRow());
+}
+
+TEST(DbSQLite, FailedStatementReportsCodeAndMessage)
+{
+    NewDatabase fixture;
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into NOPE values (1)")));
+    EXPECT_TRUE(fixture.db.Error());
+    EXPECT_TRUE(fixture.db.ErrorMessage().contains(QStringLiteral("NOPE")));
+    EXPECT_FALSE(fixture.db.SQLSelect(QStringLiteral("select * from NOPE")).has_value());
+    EXPECT_TRUE(fixture.db.SQLSelect(QStringLiteral("select * from T")).has_value());
+    EXPECT_FALSE(fixture.db.Error());
+}
+
+TEST(Transaction, RollsBackUnlessCommittedAndNests)
+{
+    NewDatabase fixture;
+    {
+        Transaction tx(fixture.db);
+        ASSERT_TRUE(tx.IsActive());
+        fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')"));
+    }
+    EXPECT_EQ(fixture.count(), 0);
+    {
+        Transaction outer(fixture.db);
+        fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')"));
+        {
+            Transaction inner(fixture.db);
+            fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('b')"));
+        }
+        {
+            Transaction inner(fixture.db);
+            fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('c')"));
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(outer.Commit());
+    }
+    auto rs = fixture.db.SQLSelect(QStringLiteral("select group_concat(T_NAME, '') as S from T"));
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->StringValue(QStringLiteral("S")), QStringLiteral("ac"));
+}
+
+TEST(SqlStatement, PreparedStatementRunsManyRows)
+{
+    NewDatabase fixture;
+    auto insert = fixture.db.Prepare(QStringLiteral("insert into T (T_N) values (?)"));
+    ASSERT_TRUE(insert);
+    Transaction tx(fixture.db);
+    for (int i = 0; i < 1000; ++i) {
+        insert->Reset();
+        insert->Bind(1, i);
+        ASSERT_TRUE(insert->Execute());
+    }
+    ASSERT_TRUE(tx.Commit());
+    EXPECT_EQ(fixture.count(), 1000);
+    EXPECT_FALSE(fixture.db.Prepare(QStringLiteral("select nonsense from")));
+    EXPECT_TRUE(fixture.db.Error());
+}
