@@ -10,14 +10,6 @@
 
 namespace {
 
-QString readArchiveVersion(DbSQLite& db)
-{
-    const auto rs = db.SQLSelect(QStringLiteral("select * from IM01_SETTINGS where IM01_ID = 1"));
-    if (!rs || rs->RecordCount() == 0)
-        return QString();
-    return rs->StringValue(QStringLiteral("IM01_VERSION"));
-}
-
 bool writeArchiveVersion(DbSQLite& db, const QString& version)
 {
     if (db.SQLExecute(QStringLiteral("update IM01_SETTINGS set IM01_VERSION = ? where IM01_ID = 1"),
@@ -47,12 +39,20 @@ QString versionOfFile(const QString& path)
     db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     if (!db.Connect())
         return QString();
-    return readArchiveVersion(db);
+    return ArchivePreparation::ReadVersion(db);
 }
 
 }  // namespace
 
 namespace ArchivePreparation {
+
+QString ReadVersion(DbSQLite& db)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select * from IM01_SETTINGS where IM01_ID = 1"));
+    if (!rs || rs->RecordCount() == 0)
+        return QString();
+    return rs->StringValue(QStringLiteral("IM01_VERSION"));
+}
 
 bool ShouldReplace(int archiveVersion, int templateVersion) { return archiveVersion < templateVersion; }
 
@@ -95,7 +95,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     archive.SetDatabaseFile(archive.pathDb);
     archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     connectLogged(archive);
-    archive.currVersionDB = readArchiveVersion(archive);
+    archive.currVersionDB = ReadVersion(archive);
     outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
 
     DbSQLite templateDb;
@@ -103,7 +103,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     templateDb.SetDatabaseFile(templateDb.pathDb);
     templateDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     connectLogged(templateDb);
-    templateDb.currVersionDB = readArchiveVersion(templateDb);
+    templateDb.currVersionDB = ReadVersion(templateDb);
     outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);
     templateDb.Close();
 
@@ -113,7 +113,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
         DebugLog::Write(QStringLiteral("bSovrascriviDB: SI"));
         outcome.replaced = ReplaceArchiveByTemplate(archive, templateDb.pathDb);
         if (outcome.replaced) {
-            archive.currVersionDB = readArchiveVersion(archive);
+            archive.currVersionDB = ReadVersion(archive);
             versionInPlace = App::VersionNumber(archive.currVersionDB);
         }
     }

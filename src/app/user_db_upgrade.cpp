@@ -55,14 +55,6 @@ bool tableExists(DbSQLite& db, const QString& table)
     return rs && rs->RecordCount() > 0;
 }
 
-QString readVersion(DbSQLite& db)
-{
-    const auto rs = db.SQLSelect(QStringLiteral("select * from IM00_SETTINGS where IM00_ID = 1"));
-    if (!rs || rs->RecordCount() == 0)
-        return QString();
-    return rs->StringValue(QStringLiteral("IM00_VERSION"));
-}
-
 bool writeVersion(DbSQLite& db, const QString& version)
 {
     if (db.SQLExecute(QStringLiteral("update IM00_SETTINGS set IM00_VERSION = ? where IM00_ID = 1"),
@@ -122,6 +114,14 @@ bool addMissingColumns(DbSQLite& db, const NewColumn (&columns)[N], QSet<QString
 
 namespace UserDbUpgrade {
 
+QString ReadVersion(DbSQLite& db)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select * from IM00_SETTINGS where IM00_ID = 1"));
+    if (!rs || rs->RecordCount() == 0)
+        return QString();
+    return rs->StringValue(QStringLiteral("IM00_VERSION"));
+}
+
 Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni)
 {
     Outcome outcome;
@@ -135,7 +135,7 @@ Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni)
     if (!tableExists(userDb, QStringLiteral("IM00_SETTINGS")))
         createVersionTable(userDb);
 
-    outcome.versionBefore = App::VersionNumber(readVersion(userDb));
+    outcome.versionBefore = App::VersionNumber(ReadVersion(userDb));
     if (outcome.versionBefore >= App::kNonReleaseVersion)
         return outcome;
 

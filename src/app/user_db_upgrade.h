@@ -16,6 +16,9 @@ struct Outcome {
     bool versionWritten = false;
 };
 
+// IM00_VERSION of row 1 of IM00_SETTINGS; empty when it cannot be read.
+QString ReadVersion(DbSQLite& db);
+
 // Opens "UserData.s3db" of the folder on the connection, creates IM00_SETTINGS with the row
 // (1, '1.00') when missing, and, while the file's version is older than the program, adds each
 // missing column of the upgrades that its version needs, one statement per column. The program's
