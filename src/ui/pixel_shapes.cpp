@@ -58,12 +58,19 @@ void FillRoundRect(QPainter& p, qreal x, qreal y, qreal w, qreal h, qreal arc, c
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawRoundedRect(QRectF(x, y, w, h), arc / 2, arc / 2);
+    if (arc > 0)
+        p.drawRoundedRect(QRectF(x, y, w, h), arc / 2, arc / 2);
+    else
+        p.drawRect(QRectF(x, y, w, h));
     p.restore();
 }
 
 void OutlineRoundRect(QPainter& p, qreal x, qreal y, qreal w, qreal h, qreal arc, const QColor& colour)
 {
+    if (arc <= 0) {
+        OutlineRect(p, x, y, w, h, colour);
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(outlinePen(colour, 1));
