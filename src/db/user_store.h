@@ -64,7 +64,7 @@ bool Insert_SS02(const SS02_COLONNE& rec);
 // ascending SS02_NCOL. Stands on its first row when returned.
 class SS02Cursor {
 public:
-    explicit SS02Cursor(std::unique_ptr<SqlStatement> statement);
+    SS02Cursor(DbSQLite& db, std::unique_ptr<SqlStatement> statement);
 
     bool AfterLastRow() const { return m_afterLast; }
     void MoveNext();
@@ -76,6 +76,7 @@ public:
     ClsColonna Colonna() const;
 
 private:
+    DbSQLite& m_db;
     std::unique_ptr<SqlStatement> m_statement;
     bool m_afterLast = false;
     bool m_failed = false;
@@ -84,6 +85,8 @@ private:
 // The columns of the system idSS01 in ascending SS02_NCOL (then key); limit 0 = all.
 // None when the query fails or the system has no columns.
 std::unique_ptr<SS02Cursor> GetRs_SS02(qint64 idSS01, qint64 limit);
+// The same on another connection to the user database: a worker thread's own.
+std::unique_ptr<SS02Cursor> GetRs_SS02(DbSQLite& db, qint64 idSS01, qint64 limit);
 // Deletes every column of one system.
 bool Delete_SS02(qint64 idSS01);
 // Deletes a saved system: its columns and its header, in one transaction.

@@ -8,9 +8,10 @@
 
 namespace userDB::frame {
 
-void LogError()
+void LogError() { LogError(uDB()); }
+
+void LogError(const DbSQLite& db)
 {
-    const DbSQLite& db = uDB();
     DebugLog::Write(QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
 }
 

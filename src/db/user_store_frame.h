@@ -11,10 +11,13 @@
 
 // The common frame of the user-database functions: run a statement on uDB(), log a
 // failure as "<code> - <message>", log a successful write's tag after its commit.
+class DbSQLite;
+
 namespace userDB::frame {
 
-// Writes the connection's error state to the debug log.
+// Writes the error state of uDB(), or of another connection, to the debug log.
 void LogError();
+void LogError(const DbSQLite& db);
 
 // Runs one write; newKey, when given, receives the inserted row's key.
 bool Write(const QString& sql, const QVariantList& binds, const QString& tag, qint64* newKey = nullptr);

@@ -194,7 +194,11 @@ bool Insert_SS02(const SS02_COLONNE& rec)
                         kTagInsertSS02);
 }
 
-SS02Cursor::SS02Cursor(std::unique_ptr<SqlStatement> statement) : m_statement(std::move(statement)) { MoveNext(); }
+SS02Cursor::SS02Cursor(DbSQLite& db, std::unique_ptr<SqlStatement> statement)
+    : m_db(db), m_statement(std::move(statement))
+{
+    MoveNext();
+}
 
 void SS02Cursor::MoveNext()
 {
@@ -205,8 +209,8 @@ void SS02Cursor::MoveNext()
     m_afterLast = true;
     if (m_statement->Failed()) {
         m_failed = true;
-        uDB().TakeErrorState();
-        frame::LogError();
+        m_db.TakeErrorState();
+        frame::LogError(m_db);
     }
 }
 
@@ -236,7 +240,9 @@ ClsColonna SS02Cursor::Colonna() const
     return colonna;
 }
 
-std::unique_ptr<SS02Cursor> GetRs_SS02(qint64 idSS01, qint64 limit)
+std::unique_ptr<SS02Cursor> GetRs_SS02(qint64 idSS01, qint64 limit) { return GetRs_SS02(uDB(), idSS01, limit); }
+
+std::unique_ptr<SS02Cursor> GetRs_SS02(DbSQLite& db, qint64 idSS01, qint64 limit)
 {
     QVariantList binds{idSS01};
     const QString sql = QStringLiteral("select SS02_ID, SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, "
@@ -245,14 +251,13 @@ std::unique_ptr<SS02Cursor> GetRs_SS02(qint64 idSS01, qint64 limit)
                                        "where SS02_ID_SS01 = ?\n"
                                        "order by SS02_NCOL asc, SS02_ID asc\n")
                         + frame::Limit(limit, binds);
-    DbSQLite& db = uDB();
     std::unique_ptr<SqlStatement> statement = db.Prepare(sql);
     if (!statement || !statement->BindAll(binds)) {
         db.TakeErrorState();
-        frame::LogError();
+        frame::LogError(db);
         return nullptr;
     }
-    auto cursor = std::make_unique<SS02Cursor>(std::move(statement));
+    auto cursor = std::make_unique<SS02Cursor>(db, std::move(statement));
     if (cursor->AfterLastRow())
         return nullptr;
     return cursor;
