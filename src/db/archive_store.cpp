@@ -89,7 +89,7 @@ bool Insert_ES01(DbSQLite& db, qint64 anno, const QDate& data, const QString& or
                  qint64 num1Ext, qint64 num2Ext, qint64 num3Ext, qint64 num4Ext, qint64 num5Ext,
                  qint64 counter)
 {
-    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(ora)};
+    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(StoredTime(ora))};
     values += integers({num1, num2, num3, num4, num5, num1Ext, num2Ext, num3Ext, num4Ext, num5Ext, counter});
     QStringList lines{QStringLiteral("insert into ES01_ESTRAZIONI"),
                       QStringLiteral("(ES01_ANNO, ES01_DATA, ES01_ORA"),
@@ -110,7 +110,7 @@ bool Insert_ES04(DbSQLite& db, qint64 anno, const QDate& data, const QString& or
                  qint64 num3RitPos, qint64 num3FreqPos, qint64 num4RitPos, qint64 num4FreqPos,
                  qint64 num5RitPos, qint64 num5FreqPos)
 {
-    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(ora)};
+    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(StoredTime(ora))};
     values += integers({range01_11, range12_22, range23_33, range34_44, range45_55, pari, dispari, consecutivi, somma,
                         distMin, distMax, distMed, num1RitPos, num1FreqPos, num2RitPos, num2FreqPos, num3RitPos,
                         num3FreqPos, num4RitPos, num4FreqPos, num5RitPos, num5FreqPos});

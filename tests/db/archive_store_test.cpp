@@ -81,6 +81,12 @@ TEST(ArchiveDraws, DrawAndStatisticsRowsPairOnYearDateAndTime)
     EXPECT_EQ(a.text(QStringLiteral("select typeof(ES01_NUM1) || typeof(ES01_COUNTER) || typeof(ES04_SOMMA) from ES01_ESTRAZIONI, ES04_STATS")),
               QStringLiteral("integerintegerinteger"));
     EXPECT_EQ(a.text(QStringLiteral("select ES01_NUM1 || '-' || ES01_NUM2 from ES01_ESTRAZIONI")), QStringLiteral("3-4"));
+
+    // A time given as hours and minutes is stored as the same 'HH:MM:SS' in both tables.
+    ASSERT_TRUE(insertDraw(a.db, 2024, day, QStringLiteral("9:00"), {1, 2, 3, 4, 5}, 2));
+    ASSERT_TRUE(insertStats(a.db, 2024, day, QStringLiteral("9:00"), 15, 1, 1, 1));
+    EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI join ES04_STATS on ES04_ANNO = ES01_ANNO "
+                                      "and ES04_DATA = ES01_DATA and ES04_ORA = ES01_ORA where ES01_ORA = '09:00:00'")), 1);
 }
 
 TEST(ArchiveDraws, OrdersByYearDateAndTime)
