@@ -27,6 +27,23 @@ QStringList integers(std::initializer_list<qint64> values)
     return literals;
 }
 
+// The six recomputed columns of a totals row, over the rows of ES04_STATS the filter selects.
+QStringList sommeLines(const QString& prefix, const QString& filter)
+{
+    const QString subquery = QStringLiteral("Round((Select %1(%2) from ES04_STATS") + filter + QStringLiteral("),0)");
+    const struct { const char* column; const char* aggregate; const char* source; } columns[] = {
+        {"SOMMA_MIN", "Min", "ES04_SOMMA"},        {"SOMMA_MAX", "Max", "ES04_SOMMA"},
+        {"SOMMA_MED", "avg", "ES04_SOMMA"},        {"DIST_MIN_MED", "avg", "ES04_DIST_MIN"},
+        {"DIST_MAX_MED", "avg", "ES04_DIST_MAX"},  {"DIST_MED", "avg", "ES04_DIST_MED"},
+    };
+    QStringList lines;
+    for (const auto& c : columns) {
+        lines.append((lines.isEmpty() ? QStringLiteral("set ") : QStringLiteral(", ")) + prefix + QLatin1String(c.column)
+                     + QStringLiteral(" = ") + subquery.arg(QLatin1String(c.aggregate), QLatin1String(c.source)));
+    }
+    return lines;
+}
+
 }  // namespace
 
 namespace mDB {
@@ -177,27 +194,6 @@ bool Insert_ST05(DbSQLite& db, qint64 number, qint64 ritardo)
                                      QStringLiteral(";")}),
                           QStringLiteral("INSERT INTO ST05_NUM_RITARDI -> Num: ") + SqlInteger(number));
 }
-
-namespace {
-
-// The six recomputed columns of a totals row, over the rows of ES04_STATS the filter selects.
-QStringList sommeLines(const QString& prefix, const QString& filter)
-{
-    const QString subquery = QStringLiteral("Round((Select %1(%2) from ES04_STATS") + filter + QStringLiteral("),0)");
-    const struct { const char* column; const char* aggregate; const char* source; } columns[] = {
-        {"SOMMA_MIN", "Min", "ES04_SOMMA"},        {"SOMMA_MAX", "Max", "ES04_SOMMA"},
-        {"SOMMA_MED", "avg", "ES04_SOMMA"},        {"DIST_MIN_MED", "avg", "ES04_DIST_MIN"},
-        {"DIST_MAX_MED", "avg", "ES04_DIST_MAX"},  {"DIST_MED", "avg", "ES04_DIST_MED"},
-    };
-    QStringList lines;
-    for (const auto& c : columns) {
-        lines.append((lines.isEmpty() ? QStringLiteral("set ") : QStringLiteral(", ")) + prefix + QLatin1String(c.column)
-                     + QStringLiteral(" = ") + subquery.arg(QLatin1String(c.aggregate), QLatin1String(c.source)));
-    }
-    return lines;
-}
-
-}  // namespace
 
 bool Update_ST01_SOMME(DbSQLite& db)
 {
