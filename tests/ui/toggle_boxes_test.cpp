@@ -201,3 +201,21 @@ TEST(ToggleBoxes, DisabledCaptionColours)
     for (const QRgb colour : optionColours)
         EXPECT_EQ(colour & 0x00FFFF, 0u) << "a disabled option box keeps ColorText";
 }
+
+TEST(ToggleBoxes, CaptionEndsBeforeAMarkOnTheRight)
+{
+    contCheckBox check;
+    BuildAsTheWindowsDo(check);
+    check.ColorText = QColor(QRgb(0xFF0000));
+    check.SetCaption(QStringLiteral("Somma"));
+    check.CheckSide = ToggleBox::EnumCheckSide::Right;
+    const QImage image = Render(&check, Qt::black);
+    bool inked = false;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 127; ++x)
+            inked = inked || Pixel(image, x, y) != 0;
+        for (int x = 127; x < 130; ++x)
+            EXPECT_EQ(Pixel(image, x, y), 0u) << "the caption ends 3 pixels before the mark, at " << x << "," << y;
+    }
+    EXPECT_TRUE(inked);
+}
