@@ -1,5 +1,6 @@
 #include "app/w_info.h"
 
+#include "app/program_picture.h"
 #include "app/rectangle_shape.h"
 #include "app/url_opener.h"
 #include "common/app_version.h"
@@ -34,17 +35,17 @@ private:
     QPixmap m_picture;
 };
 
-QString pictureFile(const QString& name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name; }
+QString programFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 const QPixmap& imgLogo128()
 {
-    static const QPixmap picture(pictureFile(QStringLiteral("imgLogo128.png")));
+    static const QPixmap picture = LoadProgramPicture(programFolder(), QStringLiteral("imgLogo128"), 3);
     return picture;
 }
 
 const QPixmap& img_trustpilot()
 {
-    static const QPixmap picture(pictureFile(QStringLiteral("img_trustpilot.png")));
+    static const QPixmap picture = LoadProgramPicture(programFolder(), QStringLiteral("img_trustpilot"), 2);
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include "app/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
+#include "app/program_picture.h"
 #include "app/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
@@ -263,7 +264,7 @@ QString wMain::VersionLine()
 
 void wMain::cnvTop_Paint(QPainter& g)
 {
-    static const QPixmap logo(m_start.pathContents() + QStringLiteral("ImgQuintaroll.png"));
+    static const QPixmap logo = LoadProgramPicture(m_start.pathContents(), QStringLiteral("ImgQuintaroll"), 3);
     if (!logo.isNull())
         g.drawPixmap(3, 3, logo);
 
