@@ -5,7 +5,9 @@
 #include "archive/cont_storico.h"
 #include "builder/cont_crea_sistema.h"
 #include "common/debug_log.h"
+#include "db/archive_store.h"
 #include "db/db_sqlite.h"
+#include "db/user_store.h"
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "recording_url_opener.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QStackedWidget>
@@ -272,4 +275,35 @@ TEST(wMain, RefusedNoticeIsOnlyLogged)
     DebugLogCapture log;
     main.window.ShowMessagePopup(QStringLiteral("t"), QStringLiteral("a"), QStringLiteral("b"));
     EXPECT_EQ(log.lines().last(), QStringLiteral("wMain.ShowMessagePopupShow Popup - Failed! - "));
+}
+
+TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
+{
+    // The program's folder of this build, with its seed files.
+    QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    TempFolder user;
+    const STARTUP start(bin, user.path());
+    start.CreaCartelleProgramma();
+    for (const char* name : {"Quintaroll.s3db", "Quintaroll_ini.s3db", "UserData.s3db", "QRL_128.png"})
+        EXPECT_TRUE(QFile::exists(start.pathAppIni() + QLatin1String(name))) << name;
+
+    {
+        wMain window(start);
+        DebugLogCapture log;
+        window.Open();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
+        EXPECT_TRUE(mDB::DB().IsConnected());
+        EXPECT_TRUE(userDB::uDB().IsConnected());
+        EXPECT_EQ(mDB::DB().pathDb, start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
+        EXPECT_EQ(mDB::GetDatabaseVersion(mDB::DB()), QStringLiteral("5.10"));
+        EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("5.10"));
+        EXPECT_FALSE(log.contains(QStringLiteral("ErrorCode")));
+        EXPECT_FALSE(log.contains(QStringLiteral("bSovrascriviDB: SI")));
+
+        window.close();
+        EXPECT_FALSE(mDB::DB().IsConnected());
+        EXPECT_FALSE(userDB::uDB().IsConnected());
+    }
 }
