@@ -1,5 +1,6 @@
 #include "algorithms/cont_algoritmi.h"
 #include "app/main_menu_bar.h"
+#include "app/w_info.h"
 #include "app/w_main.h"
 #include "app/web_site.h"
 #include "archive/cont_storico.h"
@@ -22,7 +23,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -306,4 +309,22 @@ TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
         EXPECT_FALSE(mDB::DB().IsConnected());
         EXPECT_FALSE(userDB::uDB().IsConnected());
     }
+}
+
+TEST(wMain, AboutCommandShowsTheAboutWindowModallyAndReturnsWhenItCloses)
+{
+    MainWindow main;
+    QString shownVersions;
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<wInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        wasModal = about->isModal();
+        shownVersions = about->lblVersDB->text();
+        about->cmdClose->Push();
+    });
+    EXPECT_TRUE(main.window._mnuInfoSu_Action());
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(shownVersions, QStringLiteral("(-)"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
