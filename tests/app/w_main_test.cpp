@@ -328,3 +328,23 @@ TEST(wMain, AboutCommandShowsTheAboutWindowModallyAndReturnsWhenItCloses)
     EXPECT_EQ(shownVersions, QStringLiteral("(-)"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+TEST(wMain, VersionLineEndsTwoHundredPixelsLeftOfTheRightEdge)
+{
+    MainWindow main;
+    for (const QSize& body : {wMain::kMinimumSize, wMain::kDesignSize}) {
+        main.resizeBody(body);
+        const QImage top = main.window.cnvTop->grab().toImage();
+        const int limit = body.width() - 200;
+        int rightmost = -1;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < main.window.cmdGuida->x(); ++x) {
+                const QColor pixel = top.pixelColor(x, y);
+                if (pixel.red() < 0x80 && pixel.green() < 0x80 && pixel.blue() < 0x80)
+                    rightmost = qMax(rightmost, x);
+            }
+        }
+        EXPECT_LE(rightmost, limit) << body.width();
+        EXPECT_GE(rightmost, limit - 10) << body.width();
+    }
+}
