@@ -49,13 +49,14 @@ const QPixmap& img_trustpilot()
     return picture;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int pointSize, Qt::Alignment alignment)
+// Text sizes are taken as pixels, the unit in which the window's boxes were laid out.
+QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int size, Qt::Alignment alignment)
 {
     auto* lbl = new QLabel(parent);
     lbl->setObjectName(QLatin1String(name));
     lbl->setGeometry(geometry);
     QFont font = lbl->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(size);
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);

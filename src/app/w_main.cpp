@@ -269,7 +269,7 @@ void wMain::cnvTop_Paint(QPainter& g)
         g.drawPixmap(3, 3, logo);
 
     QFont font = g.font();
-    font.setPointSize(16);
+    font.setPixelSize(16);  // in pixels, the unit in which the bar was laid out
     font.setBold(false);
     g.setFont(font);
     g.setPen(mColor::WindowTopBarText());
