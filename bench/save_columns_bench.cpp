@@ -1,9 +1,9 @@
 #include "benchmark.h"
 
+#include "db/seed_databases.h"
 #include "db/user_store.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 
@@ -47,12 +47,11 @@ private:
 QUINTAROLL_BENCHMARK(save_columns_s_3478761, "s")
 {
     QTemporaryDir folder;
-    QFile schema(Bench::SourceFile(QStringLiteral("resources/user_schema.sql")));
-    if (!folder.isValid() || !schema.open(QIODevice::ReadOnly))
+    if (!folder.isValid())
         return std::nullopt;
     DbSQLite& db = userDB::uDB();
     db.SetDatabaseFile(folder.filePath(QStringLiteral("UserData.s3db")));
-    if (!db.CreateDatabaseFile() || !db.SQLExecute(QString::fromUtf8(schema.readAll())))
+    if (!db.CreateDatabaseFile() || !SeedDatabases::CreateUserDatabase(db))
         return std::nullopt;
 
     SS01_SISTEMI header;
