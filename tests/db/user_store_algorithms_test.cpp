@@ -111,6 +111,13 @@ TEST(UserStoreAlgorithms, PositionsAfterAddsDeletesAndMoves)
     const AL02_REGOLE terzo = nuovaRegola(algoritmo, 2);
     nuovaRegola(altro, 7);
     EXPECT_EQ(regole(algoritmo), (Regole{{0, 1.0}, {1, 2.0}, {2, 3.0}}));
+    std::optional<RecordSet> rs = userDB::GetRs_AL02(algoritmo);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("AL02_ID")), primo.AL02_ID);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("AL02_ID_AL01")), algoritmo.AL01_ID);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("AL02_COMANDO")), 2);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("AL02_DAL")), 1);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("AL02_AL")), 10);
 
     DebugLogCapture log;
     ASSERT_TRUE(userDB::Delete_AL02(secondo));
