@@ -1,4 +1,5 @@
 // Delay statistics of a number and the delay forecast table.
+#include "db/archive_store.h"
 #include "db/db_sqlite.h"
 #include "db/stats_queries.h"
 #include "db/stats_query_run.h"
@@ -115,11 +116,7 @@ QHash<qint64, qint64> GetRs_ST05_PuntiRottura(DbSQLite& db)
 qint64 GetRs_ST05_RitardoAttuale(DbSQLite& db, qint64 number)
 {
     qint64 lastCounter = 0;
-    if (const auto sync = SelectStatsRows(db, QStringLiteral("select UP01_LAST_COUNTER\n"
-                                                             "from UP01_SYNC\n"
-                                                             "order by UP01_LAST_ANNO desc, UP01_LAST_DATA desc"
-                                                             ", UP01_LAST_ORA desc\n"
-                                                             "limit 1;\n")))
+    if (const auto sync = GetRs_UP01(db))
         lastCounter = sync->IntegerValue(QStringLiteral("UP01_LAST_COUNTER"));
     const auto rs = db.SQLSelect(QStringLiteral("select ES01_COUNTER\n"
                                                 "from ES01_ESTRAZIONI\n"
