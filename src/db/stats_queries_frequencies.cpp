@@ -23,12 +23,32 @@ struct KeyTable {
     QString logPrefix;
 };
 
+// The numbers of a key, for ordering keys with equal counts.
+std::vector<qint64> keyOrder(const QVariant& stored)
+{
+    std::vector<qint64> numbers;
+    for (const QString& part : stored.toString().split(QLatin1Char('-')))
+        numbers.push_back(part.toLongLong());
+    return numbers;
+}
+
 struct KeyGroup {
     QVariant stored;
+    QString form;
+    qint64 code = -1;  // -1 for a key that is not made of small plain numbers
     qint64 copies = 0;
     qint64 draws = 0;
-    std::vector<qint64> order;
 };
+
+// Keys with equal counts come by their numbers.
+bool keyBefore(const KeyGroup& a, const KeyGroup& b)
+{
+    if (a.code >= 0 && b.code >= 0)
+        return a.code < b.code;
+    const auto numbersA = keyOrder(a.stored);
+    const auto numbersB = keyOrder(b.stored);
+    return numbersA != numbersB ? numbersA < numbersB : a.form < b.form;
+}
 
 // A value compared by number, as the number columns compare with a one-number key.
 // Texts that do not read as a number keep their own form and match only the same text.
@@ -59,15 +79,6 @@ QString numericForm(const QVariant& value)
     }
 }
 
-// The numbers of a key, for ordering keys with equal counts.
-std::vector<qint64> keyOrder(const QVariant& stored)
-{
-    std::vector<qint64> numbers;
-    for (const QString& part : stored.toString().split(QLatin1Char('-')))
-        numbers.push_back(part.toLongLong());
-    return numbers;
-}
-
 // Column combinations of a draw, in the order the keys are written: lower column first.
 std::vector<std::array<int, 3>> columnCombinations(int size)
 {
@@ -89,6 +100,37 @@ std::vector<std::array<int, 3>> columnCombinations(int size)
     return combinations;
 }
 
+// Keys made of small plain numbers (every key of the shipped tables) are also found by a
+// code of their numbers, without building the draw's key text.
+constexpr qint64 kCodeBase = 64;
+
+qint64 codeOf(QStringView form, int size)
+{
+    qint64 code = 0;
+    qint64 number = -1;
+    int parts = 0;
+    for (const QChar ch : form) {
+        if (ch == QLatin1Char('-')) {
+            if (number < 0)
+                return -1;
+            code = code * kCodeBase + number;
+            number = -1;
+            ++parts;
+        } else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            if (number == 0)
+                return -1;  // a leading zero
+            number = (number < 0 ? 0 : number * 10) + (ch.unicode() - '0');
+            if (number >= kCodeBase)
+                return -1;
+        } else {
+            return -1;
+        }
+    }
+    if (number < 0 || parts + 1 != size)
+        return -1;
+    return code * kCodeBase + number;
+}
+
 std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
 {
     auto keyRows = db.Prepare(QStringLiteral("select ") + keys.column + QStringLiteral(" from ") + keys.table);
@@ -96,8 +138,14 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
         LogStatsError(db, keys.logPrefix);
         return std::nullopt;
     }
+    // Keys are found by their code; keys of other forms, and draws holding other values,
+    // by their text (the map of texts is made only when such a draw comes).
     std::vector<KeyGroup> groups;
+    QHash<QString, int> otherForms;
     QHash<QString, int> groupOf;
+    std::vector<int> groupOfCode(static_cast<size_t>(keys.size == 1 ? kCodeBase : keys.size == 2 ? kCodeBase * kCodeBase
+                                                                                              : kCodeBase * kCodeBase * kCodeBase),
+                                 -1);
     while (keyRows->Next()) {
         const QVariant stored = keyRows->Value(0);
         QString form;
@@ -107,12 +155,17 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
             form = stored.toString();
         if (form.isNull())
             continue;  // a NULL, a blob or a number never equals a hyphenated key
-        auto it = groupOf.find(form);
-        if (it == groupOf.end()) {
-            it = groupOf.insert(form, static_cast<int>(groups.size()));
-            groups.push_back({stored, 0, 0, keyOrder(stored)});
+        const qint64 code = codeOf(form, keys.size);
+        int group = code >= 0 ? groupOfCode[static_cast<size_t>(code)] : otherForms.value(form, -1);
+        if (group < 0) {
+            group = static_cast<int>(groups.size());
+            groups.push_back({stored, form, code, 0, 0});
+            if (code >= 0)
+                groupOfCode[static_cast<size_t>(code)] = group;
+            else
+                otherForms.insert(form, group);
         }
-        ++groups[static_cast<size_t>(*it)].copies;
+        ++groups[static_cast<size_t>(group)].copies;
     }
     if (keyRows->Failed()) {
         db.TakeErrorState();
@@ -126,38 +179,48 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
         return std::nullopt;
     }
     const auto combinations = columnCombinations(keys.size);
-    std::array<QString, 5> texts;
-    std::array<bool, 5> present{};
+    std::array<QVariant, 5> values;
+    std::array<qint64, 5> small{};  // the value when it is a plain number below kCodeBase, else -1
     std::vector<int> matched;
     QString key;
     while (draws->Next()) {
-        for (int i = 0; i < 5; ++i) {
-            const QVariant value = draws->Value(i);
-            present[static_cast<size_t>(i)] = !value.isNull();
-            if (keys.size == 1)
-                texts[static_cast<size_t>(i)] = numericForm(value);
-            else if (!value.isNull())
-                texts[static_cast<size_t>(i)] = draws->Text(i);
+        for (size_t i = 0; i < 5; ++i) {
+            values[i] = draws->Value(static_cast<int>(i));
+            const qint64 number = values[i].typeId() == QMetaType::LongLong ? values[i].toLongLong() : -1;
+            small[i] = number >= 0 && number < kCodeBase ? number : -1;
         }
         matched.clear();
         for (const auto& columns : combinations) {
-            key.clear();
-            bool complete = true;
-            for (int c = 0; c < keys.size; ++c) {
-                const auto column = static_cast<size_t>(columns[static_cast<size_t>(c)]);
-                if (!present[column]) {
-                    complete = false;
-                    break;
-                }
-                if (c > 0)
-                    key += QLatin1Char('-');
-                key += texts[column];
+            int group = -1;
+            qint64 code = 0;
+            for (int c = 0; c < keys.size && code >= 0; ++c) {
+                const qint64 number = small[static_cast<size_t>(columns[static_cast<size_t>(c)])];
+                code = number < 0 ? -1 : code * kCodeBase + number;
             }
-            if (!complete)
-                continue;
-            const auto it = groupOf.constFind(key);
-            if (it != groupOf.constEnd() && std::find(matched.begin(), matched.end(), *it) == matched.end())
-                matched.push_back(*it);
+            if (code >= 0) {
+                group = groupOfCode[static_cast<size_t>(code)];
+            } else {
+                // The key text that SQL's || builds from these values; NULL builds none.
+                key.clear();
+                bool complete = true;
+                for (int c = 0; c < keys.size && complete; ++c) {
+                    const int column = columns[static_cast<size_t>(c)];
+                    const QVariant& value = values[static_cast<size_t>(column)];
+                    complete = !value.isNull();
+                    if (c > 0)
+                        key += QLatin1Char('-');
+                    key += keys.size == 1 ? numericForm(value) : draws->Text(column);
+                }
+                if (complete) {
+                    if (groupOf.isEmpty()) {
+                        for (size_t g = 0; g < groups.size(); ++g)
+                            groupOf.insert(groups[g].form, static_cast<int>(g));
+                    }
+                    group = groupOf.value(key, -1);
+                }
+            }
+            if (group >= 0 && std::find(matched.begin(), matched.end(), group) == matched.end())
+                matched.push_back(group);
         }
         for (const int group : matched)
             ++groups[static_cast<size_t>(group)].draws;
@@ -180,7 +243,7 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
         const qint64 countB = b->draws * b->copies;
         if (countA != countB)
             return countA > countB;
-        return a->order < b->order;
+        return keyBefore(*a, *b);
     });
     std::vector<std::vector<QVariant>> rows;
     rows.reserve(found.size());
