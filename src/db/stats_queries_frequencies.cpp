@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace mDB {
 
@@ -24,31 +25,22 @@ struct KeyTable {
 };
 
 // The numbers of a key, for ordering keys with equal counts.
-std::vector<qint64> keyOrder(const QVariant& stored)
+std::vector<qint64> keyOrder(const QString& form)
 {
     std::vector<qint64> numbers;
-    for (const QString& part : stored.toString().split(QLatin1Char('-')))
+    for (const QString& part : form.split(QLatin1Char('-')))
         numbers.push_back(part.toLongLong());
     return numbers;
 }
 
 struct KeyGroup {
-    QVariant stored;
-    QString form;
+    QVariant stored;  // as the key table holds it; kept for keys without a code
+    QString form;     // the form of a key without a code
     qint64 code = -1;  // -1 for a key that is not made of small plain numbers
     qint64 copies = 0;
     qint64 draws = 0;
 };
 
-// Keys with equal counts come by their numbers.
-bool keyBefore(const KeyGroup& a, const KeyGroup& b)
-{
-    if (a.code >= 0 && b.code >= 0)
-        return a.code < b.code;
-    const auto numbersA = keyOrder(a.stored);
-    const auto numbersB = keyOrder(b.stored);
-    return numbersA != numbersB ? numbersA < numbersB : a.form < b.form;
-}
 
 // A value compared by number, as the number columns compare with a one-number key.
 // Texts that do not read as a number keep their own form and match only the same text.
@@ -59,7 +51,7 @@ QString numericForm(const QVariant& value)
         return QString::number(value.toLongLong());
     case QMetaType::Double: {
         const double number = value.toDouble();
-        if (number == static_cast<double>(static_cast<qint64>(number)))
+        if (std::abs(number) < 9e18 && number == std::trunc(number))
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', 17);
     }
@@ -104,22 +96,22 @@ std::vector<std::array<int, 3>> columnCombinations(int size)
 // code of their numbers, without building the draw's key text.
 constexpr qint64 kCodeBase = 64;
 
-qint64 codeOf(QStringView form, int size)
+qint64 codeOf(QByteArrayView form, int size)
 {
     qint64 code = 0;
     qint64 number = -1;
     int parts = 0;
-    for (const QChar ch : form) {
-        if (ch == QLatin1Char('-')) {
+    for (const char ch : form) {
+        if (ch == '-') {
             if (number < 0)
                 return -1;
             code = code * kCodeBase + number;
             number = -1;
             ++parts;
-        } else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+        } else if (ch >= '0' && ch <= '9') {
             if (number == 0)
                 return -1;  // a leading zero
-            number = (number < 0 ? 0 : number * 10) + (ch.unicode() - '0');
+            number = (number < 0 ? 0 : number * 10) + (ch - '0');
             if (number >= kCodeBase)
                 return -1;
         } else {
@@ -129,6 +121,36 @@ qint64 codeOf(QStringView form, int size)
     if (number < 0 || parts + 1 != size)
         return -1;
     return code * kCodeBase + number;
+}
+
+// The text of a key made of small plain numbers.
+QString textOfCode(qint64 code, int size)
+{
+    QString text;
+    for (int i = size - 1; i >= 0; --i) {
+        qint64 divisor = 1;
+        for (int k = 0; k < i; ++k)
+            divisor *= kCodeBase;
+        text += QString::number(code / divisor % kCodeBase);
+        if (i > 0)
+            text += QLatin1Char('-');
+    }
+    return text;
+}
+
+// The form a key is matched by: its text, or for one number the text of its value.
+QString formOf(const KeyGroup& group, int size) { return group.code >= 0 ? textOfCode(group.code, size) : group.form; }
+
+// Keys with equal counts come by their numbers.
+bool keyBefore(const KeyGroup& a, const KeyGroup& b, int size)
+{
+    if (a.code >= 0 && b.code >= 0)
+        return a.code < b.code;
+    const QString formA = formOf(a, size);
+    const QString formB = formOf(b, size);
+    const auto numbersA = keyOrder(formA);
+    const auto numbersB = keyOrder(formB);
+    return numbersA != numbersB ? numbersA < numbersB : formA < formB;
 }
 
 std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
@@ -147,15 +169,23 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
                                                                                               : kCodeBase * kCodeBase * kCodeBase),
                                  -1);
     while (keyRows->Next()) {
-        const QVariant stored = keyRows->Value(0);
+        // A hyphenated key is found by the text it stores; a one-number key by its value.
+        const QMetaType::Type type = keyRows->ValueType(0);
+        qint64 code = -1;
+        if (keys.size > 1 && type == QMetaType::QString)
+            code = codeOf(keyRows->Utf8(0), keys.size);
+        QVariant stored;
         QString form;
-        if (keys.size == 1)
-            form = numericForm(stored);
-        else if (stored.typeId() == QMetaType::QString)
-            form = stored.toString();
-        if (form.isNull())
-            continue;  // a NULL, a blob or a number never equals a hyphenated key
-        const qint64 code = codeOf(form, keys.size);
+        if (code < 0) {
+            stored = keyRows->Value(0);
+            if (keys.size == 1)
+                form = numericForm(stored);
+            else if (type == QMetaType::QString)
+                form = stored.toString();
+            if (form.isNull())
+                continue;  // a NULL, a blob or a number never equals a hyphenated key
+            code = codeOf(form.toLatin1(), keys.size);
+        }
         int group = code >= 0 ? groupOfCode[static_cast<size_t>(code)] : otherForms.value(form, -1);
         if (group < 0) {
             group = static_cast<int>(groups.size());
@@ -179,14 +209,13 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
         return std::nullopt;
     }
     const auto combinations = columnCombinations(keys.size);
-    std::array<QVariant, 5> values;
     std::array<qint64, 5> small{};  // the value when it is a plain number below kCodeBase, else -1
     std::vector<int> matched;
     QString key;
     while (draws->Next()) {
         for (size_t i = 0; i < 5; ++i) {
-            values[i] = draws->Value(static_cast<int>(i));
-            const qint64 number = values[i].typeId() == QMetaType::LongLong ? values[i].toLongLong() : -1;
+            const int column = static_cast<int>(i);
+            const qint64 number = draws->ValueType(column) == QMetaType::LongLong ? draws->Integer(column) : -1;
             small[i] = number >= 0 && number < kCodeBase ? number : -1;
         }
         matched.clear();
@@ -205,16 +234,15 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
                 bool complete = true;
                 for (int c = 0; c < keys.size && complete; ++c) {
                     const int column = columns[static_cast<size_t>(c)];
-                    const QVariant& value = values[static_cast<size_t>(column)];
-                    complete = !value.isNull();
+                    complete = draws->ValueType(column) != QMetaType::UnknownType;
                     if (c > 0)
                         key += QLatin1Char('-');
-                    key += keys.size == 1 ? numericForm(value) : draws->Text(column);
+                    key += keys.size == 1 ? numericForm(draws->Value(column)) : draws->Text(column);
                 }
                 if (complete) {
                     if (groupOf.isEmpty()) {
                         for (size_t g = 0; g < groups.size(); ++g)
-                            groupOf.insert(groups[g].form, static_cast<int>(g));
+                            groupOf.insert(formOf(groups[g], keys.size), static_cast<int>(g));
                     }
                     group = groupOf.value(key, -1);
                 }
@@ -238,17 +266,18 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
     }
     if (found.empty())
         return std::nullopt;
-    std::stable_sort(found.begin(), found.end(), [](const KeyGroup* a, const KeyGroup* b) {
+    std::stable_sort(found.begin(), found.end(), [&keys](const KeyGroup* a, const KeyGroup* b) {
         const qint64 countA = a->draws * a->copies;
         const qint64 countB = b->draws * b->copies;
         if (countA != countB)
             return countA > countB;
-        return keyBefore(*a, *b);
+        return keyBefore(*a, *b, keys.size);
     });
     std::vector<std::vector<QVariant>> rows;
     rows.reserve(found.size());
     for (const KeyGroup* group : found)
-        rows.push_back({group->stored, QVariant(group->draws * group->copies)});
+        rows.push_back({group->stored.isValid() ? group->stored : QVariant(textOfCode(group->code, keys.size)),
+                        QVariant(group->draws * group->copies)});
     return RecordSet({QStringLiteral("Assieme"), QStringLiteral("TotVolte")}, std::move(rows));
 }
 
