@@ -109,6 +109,13 @@ TEST(StatsFrequencies, SameRowsAndCountsAsTheCrossJoinOnAFewHundredDraws)
     auto twins = mDB::GetRs_StatsFreqGemelli1(archive.db());
     ASSERT_TRUE(twins);
     EXPECT_EQ(twins->RecordCount(), 5);
+
+    // A worker runs them on its own read-only connection.
+    DbSQLite reader;
+    reader.SetDatabaseFile(archive.path());
+    reader.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    ASSERT_TRUE(reader.Connect());
+    EXPECT_EQ(countsOf(mDB::GetRs_StatsFreqTerni(reader)), countsOf(mDB::GetRs_StatsFreqTerni(archive.db())));
 }
 
 TEST(StatsFrequencies, KeysMatchTheDrawsColumnOrderAndItsExactText)
