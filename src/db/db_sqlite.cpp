@@ -69,6 +69,11 @@ bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
         return true;
     }
     SqlStatement statement(m_db, sql);
+    if (statement.HasTrailingText()) {
+        // Values are bound to one statement: the rest of the text would be dropped unseen.
+        setError(SQLITE_ERROR, QStringLiteral("only one statement can run with bound values"));
+        return false;
+    }
     const bool ok = statement.IsValid() && statement.BindAll(binds) && statement.Execute();
     if (!ok) {
         TakeErrorState();

@@ -34,7 +34,7 @@ public:
     // Creates a new, empty database file and connects to it (for building seed files).
     bool CreateDatabaseFile();
 
-    // Runs one or more statements. Values are bound to the '?' placeholders.
+    // Runs one or more statements; with values bound to the '?' placeholders, exactly one.
     bool SQLExecute(const QString& sql, const QVariantList& binds = {});
     // Runs one select and reads all its rows; none when the statement fails.
     std::optional<RecordSet> SQLSelect(const QString& sql, const QVariantList& binds = {});

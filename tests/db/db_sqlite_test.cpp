@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -80,6 +81,19 @@ TEST(DbSQLite, RecordSetReadsTypedValuesCaseInsensitively)
     EXPECT_TRUE(rs->AfterLastRow());
 }
 
+TEST(DbSQLite, IntegerGetterTakesTheIntegerPartOfAnyStoredValue)
+{
+    NewDatabase fixture;
+    auto rs = fixture.db.SQLSelect(QStringLiteral("select 140.98 as A, -2.5 as B, 9e999 as C, -9e999 as D, 1e300 as E, "
+                                                  "' 12 ' as F, '7.9' as G, 'x' as H"));
+    ASSERT_TRUE(rs.has_value());
+    const std::pair<const char*, qint64> cases[] = {
+        {"A", 140}, {"B", -2}, {"C", std::numeric_limits<qint64>::max()}, {"D", std::numeric_limits<qint64>::min()},
+        {"E", std::numeric_limits<qint64>::max()}, {"F", 12}, {"G", 7}, {"H", 0}};
+    for (const auto& [column, expected] : cases)
+        EXPECT_EQ(rs->IntegerValue(QString::fromLatin1(column)), expected) << column;
+}
+
 TEST(DbSQLite, FailedStatementReportsCodeAndMessage)
 {
     NewDatabase fixture;
@@ -89,6 +103,20 @@ TEST(DbSQLite, FailedStatementReportsCodeAndMessage)
     EXPECT_FALSE(fixture.db.SQLSelect(QStringLiteral("select * from NOPE")).has_value());
     EXPECT_TRUE(fixture.db.SQLSelect(QStringLiteral("select * from T")).has_value());
     EXPECT_FALSE(fixture.db.Error());
+}
+
+TEST(DbSQLite, BoundValuesGoToExactlyOneStatement)
+{
+    NewDatabase fixture;
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?);\n ;"), {1}));
+    // A second statement would be dropped unseen: the whole text is refused instead.
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?); delete from T"), {2}));
+    EXPECT_TRUE(fixture.db.Error());
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?)") + QChar(0) + QStringLiteral("delete from T"), {3}));
+    EXPECT_EQ(fixture.count(), 1);
+    // Without bound values every statement of the text runs.
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (4); insert into T (T_N) values (5)")));
+    EXPECT_EQ(fixture.count(), 3);
 }
 
 TEST(Transaction, RollsBackUnlessCommittedAndNests)
