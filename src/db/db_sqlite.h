@@ -51,6 +51,12 @@ public:
     QString ErrorMessage() const { return m_errorMessage; }
     // Records the connection's current error state after a statement run through Prepare().
     void TakeErrorState();
+    // Puts back an error state saved before running statements of one's own (a rollback).
+    void RestoreErrorState(int code, const QString& message)
+    {
+        m_errorCode = code;
+        m_errorMessage = message;
+    }
 
     sqlite3* Handle() const { return m_db; }
 

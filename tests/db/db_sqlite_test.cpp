@@ -147,6 +147,38 @@ TEST(Transaction, RollsBackUnlessCommittedAndNests)
     EXPECT_EQ(rs->StringValue(QStringLiteral("S")), QStringLiteral("ac"));
 }
 
+TEST(Transaction, AFailedCommitRollsEverythingBackAndKeepsItsError)
+{
+    NewDatabase fixture;
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral(
+        "PRAGMA foreign_keys = ON; create table P (P_ID INTEGER PRIMARY KEY); "
+        "create table C (C_P INTEGER REFERENCES P(P_ID) DEFERRABLE INITIALLY DEFERRED)")));
+    {
+        // The orphan row is refused only at the commit.
+        Transaction tx(fixture.db);
+        ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')")));
+        ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into C values (7)")));
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_EQ(fixture.db.ErrorCode(), 19);
+        EXPECT_TRUE(fixture.db.ErrorMessage().contains(QStringLiteral("FOREIGN KEY"))) << fixture.db.ErrorMessage().toStdString();
+    }
+    {
+        // A write that failed inside the scope keeps its error after the rollback.
+        Transaction tx(fixture.db);
+        EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into NOPE values (1)")));
+    }
+    EXPECT_TRUE(fixture.db.ErrorMessage().contains(QStringLiteral("NOPE")));
+
+    // The connection is back to committing each statement: a later write outlives it.
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('b')")));
+    fixture.db.Close();
+    ASSERT_TRUE(fixture.db.Connect());
+    auto rs = fixture.db.SQLSelect(QStringLiteral("select group_concat(T_NAME, '') as S, (select count(*) from C) as N from T"));
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->StringValue(QStringLiteral("S")), QStringLiteral("b"));
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("N")), 0);
+}
+
 TEST(SqlStatement, PreparedStatementRunsManyRows)
 {
     NewDatabase fixture;
