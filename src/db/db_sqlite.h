@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 struct sqlite3;
@@ -91,6 +92,8 @@ private:
     void setError(int code, const QString& message);
 
     sqlite3* m_db = nullptr;
+    // Guards m_db between its owner's open and close and Interrupt() from another thread.
+    std::mutex m_handleMutex;
     QString m_file;
     OpenMode m_mode = OpenMode::ReadWrite;
     int m_errorCode = 0;

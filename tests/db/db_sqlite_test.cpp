@@ -3,8 +3,11 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -117,6 +120,29 @@ TEST(DbSQLite, BoundValuesGoToExactlyOneStatement)
     // Without bound values every statement of the text runs.
     ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (4); insert into T (T_N) values (5)")));
     EXPECT_EQ(fixture.count(), 3);
+}
+
+TEST(DbSQLite, InterruptStopsARunningQueryFromAnotherThread)
+{
+    NewDatabase fixture;
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        while (!done) {
+            fixture.db.Interrupt();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const auto rs = fixture.db.SQLSelect(QStringLiteral(
+        "with recursive N(I) as (select 1 union all select I + 1 from N) select count(*) from N"));
+    EXPECT_FALSE(rs.has_value());
+    EXPECT_EQ(fixture.db.ErrorCode(), 9);  // SQLITE_INTERRUPT
+    // Closing and opening again while the other thread keeps interrupting is safe.
+    for (int i = 0; i < 200; ++i) {
+        fixture.db.Close();
+        ASSERT_TRUE(fixture.db.Connect());
+    }
+    done = true;
+    stopper.join();
 }
 
 TEST(Transaction, RollsBackUnlessCommittedAndNests)
