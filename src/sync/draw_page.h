@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
+
+struct ParsedDraw;
 
 namespace DrawPage {
 
@@ -13,5 +16,9 @@ inline constexpr char kDrawMarker[] = "testo_arancione";
 // text after the k-th marker up to the next one (the last one carries the page's tail).
 // The page lists the newest draw first. None when the page holds no marker.
 std::optional<QStringList> CutIntoBlocks(const QString& page);
+
+// A page in the server's layout holding the given draws, newest first: what the seed tool,
+// the tests and the benchmarks feed to the import.
+QString Compose(const std::vector<ParsedDraw>& newestFirst);
 
 }  // namespace DrawPage

@@ -1,5 +1,8 @@
 #include "sync/program_data.h"
 
+#include "db/giocaonline_store.h"
+#include "db/transaction.h"
+
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -75,6 +78,33 @@ QStringList NewerVersions(const QJsonArray& elements, qint64 runningVersion)
             versions.append(version);
     }
     return versions;
+}
+
+TB01_GIOCAONLINE ToGiocaOnline(const QJsonObject& element)
+{
+    TB01_GIOCAONLINE rec;
+    rec.TB01_ID = ReadInteger(element, QStringLiteral("TB01_ID"));
+    rec.TB01_DATAREG = ReadDateTime(element, QStringLiteral("TB01_DATAREG")).value_or(QDateTime());
+    rec.TB01_DATAMOD = ReadDateTime(element, QStringLiteral("TB01_DATAMOD")).value_or(QDateTime());
+    rec.TB01_CODICE = ReadText(element, QStringLiteral("TB01_CODICE"));
+    rec.TB01_URL = ReadText(element, QStringLiteral("TB01_URL"));
+    rec.TB01_HTMLFOCUS_WIN = ReadInteger(element, QStringLiteral("TB01_HTMLFOCUS_WIN")) == 1;
+    rec.TB01_HTMLFOCUS_MAC = ReadInteger(element, QStringLiteral("TB01_HTMLFOCUS_MAC")) == 1;
+    rec.TB01_INITIALTABS_WIN = ReadInteger(element, QStringLiteral("TB01_INITIALTABS_WIN"));
+    rec.TB01_INITIALTABS_MAC = ReadInteger(element, QStringLiteral("TB01_INITIALTABS_MAC"));
+    return rec;
+}
+
+bool Store(DbSQLite& db, const QJsonArray& elements)
+{
+    Transaction transaction(db);
+    if (!transaction.IsActive())
+        return false;
+    for (const QJsonValue& element : elements) {
+        if (!mDB::InsertUpdate_TB01(db, ToGiocaOnline(element.toObject())))
+            return false;
+    }
+    return transaction.Commit();
 }
 
 }  // namespace ProgramData

@@ -6,6 +6,9 @@
 #include <QString>
 #include <optional>
 
+class DbSQLite;
+struct TB01_GIOCAONLINE;
+
 // The program-data document: a JSON array of play-online link objects; the object whose
 // TB01_ID is 0 carries the newest program version in TB01_URL.
 namespace ProgramData {
@@ -27,5 +30,11 @@ std::optional<QDateTime> ReadDateTime(const QJsonObject& element, const QString&
 // The newest version named by the document, trimmed, when it is newer than the running
 // program's version number; one per element with TB01_ID 0.
 QStringList NewerVersions(const QJsonArray& elements, qint64 runningVersion);
+
+// One element as a play-online link record (a flag is true exactly when it holds 1).
+TB01_GIOCAONLINE ToGiocaOnline(const QJsonObject& element);
+
+// Stores every element as a play-online link, in one transaction: all or none.
+bool Store(DbSQLite& db, const QJsonArray& elements);
 
 }  // namespace ProgramData
