@@ -1,0 +1,3 @@
+#include "archive/cont_storico.h"
+
+contStorico::contStorico(QWidget* parent) : PageContainer(parent) { setObjectName(QStringLiteral("contStorico")); }
