@@ -73,8 +73,18 @@ void countNumber(DbSQLite& db, const QString& table, const QString& prefix, cons
 
 bool isStored(DbSQLite& db, const ParsedDraw& draw)
 {
+    const QString date = draw.date.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString time = draw.StoredTime();
+    // Draws are appended in draw order: one later than the last row cannot be stored yet.
+    const auto last = db.SQLSelect(QStringLiteral("select ES01_DATA, ES01_ORA from ES01_ESTRAZIONI order by rowid desc limit 1"));
+    check(last.has_value(), db, QStringLiteral("ES01_ESTRAZIONI"));
+    if (last->RecordCount() == 0)
+        return false;
+    const QString lastDate = last->StringValue(QStringLiteral("ES01_DATA"));
+    if (date > lastDate || (date == lastDate && time > last->StringValue(QStringLiteral("ES01_ORA"))))
+        return false;
     const auto rs = db.SQLSelect(QStringLiteral("select count(*) as N from ES01_ESTRAZIONI where ES01_DATA = ? and ES01_ORA = ?"),
-                                 {draw.date.toString(QStringLiteral("yyyy-MM-dd")), draw.StoredTime()});
+                                 {date, time});
     check(rs.has_value(), db, QStringLiteral("ES01_ESTRAZIONI"));
     return rs->IntegerValue(QStringLiteral("N")) > 0;
 }

@@ -1,5 +1,6 @@
 #include "sync_fixture.h"
 
+#include "db/rankings.h"
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
 #include "sync/draw_store.h"
@@ -179,4 +180,34 @@ TEST(DrawStore, AFailedWriteKeepsNothingOfTheDrawAndTheNextRunStartsThere)
                   QStringLiteral("20:30:00 2"))
             << trigger;
     }
+}
+
+TEST(DrawStore, StoresTheRankingPlacesBeforeTheDrawIsCounted)
+{
+    SyncArchive archive;
+    ArchiveRankings rankings(archive.db);
+    DrawImport import(archive.db, rankings);
+    std::vector<ParsedDraw> draws = RandomDraws(12);
+    draws.push_back(MakeDraw(draws.back().date.addDays(1), 9, 5, {2, 3, 14, 30, 50}));
+    draws.push_back(MakeDraw(draws.back().date, 20, 30, {3, 14, 30, 50, 55}));
+    import.SetBlocks(blocksOf(std::vector<ParsedDraw>(draws.begin(), draws.end() - 1)));
+    ASSERT_EQ(import.ImportAll().stored, 13);
+
+    const NumberRankings before = mDB::GetNumberRankings(archive.db);
+    import.SetBlocks(blocksOf(draws));
+    ASSERT_EQ(import.ImportAll().stored, 1);
+    QStringList expected;
+    for (qint64 n : draws.back().numbers)
+        expected << QString::number(before.PosRitardo(n)) << QString::number(before.PosFrequenza(n));
+    EXPECT_EQ(archive.dump(QStringLiteral("select ES04_NUM1_RIT_POS, ES04_NUM1_FREQ_POS, ES04_NUM2_RIT_POS, ES04_NUM2_FREQ_POS, "
+                                          "ES04_NUM3_RIT_POS, ES04_NUM3_FREQ_POS, ES04_NUM4_RIT_POS, ES04_NUM4_FREQ_POS, "
+                                          "ES04_NUM5_RIT_POS, ES04_NUM5_FREQ_POS from ES04_STATS where ES04_ORA = '20:30:00' "
+                                          "order by ES04_DATA desc limit 1")),
+              expected.join(QLatin1Char('|')));
+    // 3, 14, 30 and 50 were drawn in the draw just before: the longest-absent places are others'.
+    EXPECT_GT(before.PosRitardo(3), 5);
+    // The very first draw found no ranking: every place 0.
+    EXPECT_EQ(archive.scalar(QStringLiteral("select ES04_NUM1_RIT_POS + ES04_NUM5_FREQ_POS from ES04_STATS "
+                                            "where ES04_DATA = '2023-12-30' and ES04_ORA = '09:05:00'")),
+              0);
 }

@@ -25,6 +25,8 @@ struct SyncArchive {
         db.SetDatabaseFile(folder.file(QStringLiteral("Quintaroll.s3db")));
         EXPECT_TRUE(db.CreateDatabaseFile());
         EXPECT_TRUE(SeedDatabases::CreateArchive(db));
+        // The tests never lose power: spare them the disk flushes.
+        EXPECT_TRUE(db.SQLExecute(QStringLiteral("pragma synchronous = off")));
     }
 
     qint64 scalar(const QString& sql)
