@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -256,4 +257,32 @@ TEST(wSync, ShowsTheSyncPointAndSkipsBadBlocksWithALine)
     EXPECT_TRUE(lines.contains(QStringLiteral("Estrazione scartata: data non valida (\"16 Febbraro 2024 ore 9:05\")")))
         << lines.join(" / ").toStdString();
     EXPECT_EQ(f.window.lblLastSync->text(), QStringLiteral("Ultima sincronizzazione: 16/02/2024 - 20:30"));
+}
+
+TEST(wSync, LogPaintsItsRowsAndSelectsTheNewestLine)
+{
+    WindowFixture f;
+    f.window.AddLogInfo(QStringLiteral("uno"));
+    f.window.AddLogInfo(QStringLiteral("due"));
+    f.window.AddLogInfo(QStringLiteral("tre"));
+    EXPECT_EQ(f.window.lstInfo->currentRow(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{2}/\\d{2}/\\d{4} - \\d{2}:\\d{2}:\\d{2}$"))
+                    .match(f.window.lstInfo->item(0, 0)->text())
+                    .hasMatch());
+
+    QWidget* viewport = f.window.lstInfo->viewport();
+    QImage image(viewport->size(), QImage::Format_RGB32);
+    viewport->render(&image);
+    const auto colourAt = [&](int row, int column) {
+        const QRect cell = f.window.lstInfo->visualItemRect(f.window.lstInfo->item(row, column));
+        return image.pixelColor(cell.left() + 3, cell.top() + 2).rgb() & 0xFFFFFF;
+    };
+    EXPECT_EQ(colourAt(0, 0), 0xEEEEEEu);
+    EXPECT_EQ(colourAt(1, 0), 0xDDDDDDu);
+    EXPECT_EQ(colourAt(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(colourAt(1, 1), 0xFFFBECu);
+    EXPECT_EQ(colourAt(2, 0), 0x808080u);
+    EXPECT_EQ(colourAt(2, 1), 0x0F7FFEu);
+    const QRect divider = f.window.lstInfo->visualItemRect(f.window.lstInfo->item(1, 1));
+    EXPECT_EQ(image.pixelColor(divider.left(), divider.top() + 2).rgb() & 0xFFFFFF, 0xC0C0C0u);
 }
