@@ -2,6 +2,7 @@
 
 #include "common/app_version.h"
 #include "common/debug_log.h"
+#include "db/archive_store.h"
 #include "sync/cls_http.h"
 #include "sync/draw_page.h"
 #include "sync/draw_store.h"
@@ -110,6 +111,14 @@ wSync::wSync(DbSQLite& db, const SyncEndpoints& endpoints, QWidget* parent)
 }
 
 wSync::~wSync() { stopEverything(); }
+
+void wSync::MostraFinestra(SyncParentWindow* parent, QWidget* owner)
+{
+    wSync window(mDB::DB(), SyncEndpoints::Product(), owner);
+    window.ParentWindow = parent;
+    window.bAggiornaStorico = false;
+    window.ShowModal();
+}
 
 void wSync::SetTimerIntervals(int pollMs, int importMs)
 {

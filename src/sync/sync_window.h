@@ -67,6 +67,10 @@ public:
     // Every way of closing ends here: the run in flight ends with the window.
     void done(int result) override;
 
+    // What the archive page's download button does: a new window on the archive
+    // connection and the product's endpoints, shown modally within the owner.
+    static void MostraFinestra(SyncParentWindow* parent, QWidget* owner);
+
 private:
     void cmdSync_Action();
     void cmdFerma_Action();

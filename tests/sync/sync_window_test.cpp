@@ -2,16 +2,19 @@
 #include "sync_fixture.h"
 
 #include "common/debug_log.h"
+#include "db/archive_store.h"
 #include "sync/draw_page.h"
 #include "sync/sync_parent_window.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -285,4 +288,31 @@ TEST(wSync, LogPaintsItsRowsAndSelectsTheNewestLine)
     EXPECT_EQ(colourAt(2, 1), 0x0F7FFEu);
     const QRect divider = f.window.lstInfo->visualItemRect(f.window.lstInfo->item(1, 1));
     EXPECT_EQ(image.pixelColor(divider.left(), divider.top() + 2).rgb() & 0xFFFFFF, 0xC0C0C0u);
+}
+
+TEST(wSync, OpensModallyOnTheArchiveShowingTheSyncPoint)
+{
+    SyncArchive archive;
+    ASSERT_TRUE(archive.db.SQLExecute(QStringLiteral(
+        "update UP01_SYNC set UP01_LAST_ANNO = 2024, UP01_LAST_DATA = '2024-02-15', UP01_LAST_ORA = '20:30:00'")));
+    archive.db.Close();
+    DbSQLite& db = mDB::DB();
+    db.SetDatabaseFile(archive.db.DatabaseFile());
+    ASSERT_TRUE(db.Connect());
+
+    RecordingParent parent;
+    QString shown;
+    QString title;
+    QTimer::singleShot(200, [&] {
+        auto* window = qobject_cast<wSync*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        title = window->windowTitle();
+        shown = window->lblLastSync->text();
+        window->cmdClose->Push();
+    });
+    wSync::MostraFinestra(&parent, nullptr);
+    db.Close();
+    EXPECT_EQ(title, QStringLiteral("Aggiorna estrazioni"));
+    EXPECT_EQ(shown, QStringLiteral("Ultima sincronizzazione: 15/02/2024 - 20:30"));
+    EXPECT_EQ(parent.pageRefreshes, 0);
 }
