@@ -149,8 +149,6 @@ void wSync::showLastSync()
 void wSync::SetLastSync()
 {
     if (const std::optional<SyncPoint> sync = DrawStore::ReadSyncPoint(m_db)) {
-        m_lastData = sync->date;
-        m_lastOra = sync->ora;
         m_lastCounter = sync->counter;
         m_dSyncLast = sync->DateTime();
     }

@@ -4,7 +4,6 @@
 #include "sync/draw_rankings.h"
 #include "sync/sync_endpoints.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QStringList>
@@ -97,8 +96,6 @@ private:
     qint64 m_programDataTimeOut = 31;
     qint64 m_pageTimeOut = 30;
     QStringList m_lstLog;
-    QDate m_lastData;
-    QString m_lastOra;
     qint64 m_lastCounter = 0;
     QDateTime m_dSyncLast;
 };
