@@ -125,6 +125,10 @@ QUINTAROLL_BENCHMARK(import_ms_per_draw, "ms")
     const std::vector<ParsedDraw> draws = makeDraws(kArchiveDraws + kTimedDraws);
     if (!fillArchive(db, {draws.begin(), draws.begin() + kArchiveDraws}))
         return std::nullopt;
+    // The import runs on the archive as the program opens it.
+    db.Close();
+    if (!db.Connect())
+        return std::nullopt;
 
     ArchiveRankings rankings(db);
     const DebugLog::Sink previous = DebugLog::SetSink([](const QString&) {});

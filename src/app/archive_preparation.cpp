@@ -57,6 +57,9 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
             logReplaceFailure(QStringLiteral("la copia del modello non ha una versione leggibile"));
         } else {
             archive.Close();
+            // A log left by a crash belongs to the old archive, never to its replacement.
+            QFile::remove(archivePath + QStringLiteral("-wal"));
+            QFile::remove(archivePath + QStringLiteral("-shm"));
             std::error_code error;
             std::filesystem::rename(std::filesystem::path(newPath.toStdU16String()),
                                     std::filesystem::path(archivePath.toStdU16String()), error);

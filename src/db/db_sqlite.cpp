@@ -14,8 +14,15 @@ DbSQLite::~DbSQLite() { DbSQLite::Close(); }
 
 bool DbSQLite::Connect()
 {
-    const int flags = m_mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    return open(flags);
+    if (m_mode == OpenMode::ReadOnly)
+        return open(SQLITE_OPEN_READONLY);
+    if (!open(SQLITE_OPEN_READWRITE))
+        return false;
+    // A write-ahead log commits without waiting for the disk on every draw or system
+    // saved, and a crash still leaves every committed transaction whole. A file that is
+    // not a database refuses the switch; its reads and writes then fail as before.
+    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    return true;
 }
 
 bool DbSQLite::CreateDatabaseFile() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
