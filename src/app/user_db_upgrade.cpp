@@ -70,7 +70,10 @@ void createVersionTable(DbSQLite& db)
                                                     "[IM00_VERSION] VARCHAR(10)  NULL\n"
                                                     ")\n"));
     if (created)
-        execute(db, QStringLiteral("insert into [IM00_SETTINGS] ([IM00_ID],[IM00_VERSION]) values (1, '1.00')"));
+        execute(db, QStringLiteral("insert into [IM00_SETTINGS]\n"
+                                   "([IM00_ID],[IM00_VERSION])\n"
+                                   "values\n"
+                                   "(1, '1.00')\n"));
 }
 
 // Adds the missing columns of one upgrade; true when every column of it exists afterwards.
@@ -116,11 +119,15 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     if (outcome.versionBefore >= App::kNonReleaseVersion)
         return outcome;
 
-    QSet<QString> existing = savedSystemColumns(userDb);
+    const bool fixedNumbers = outcome.versionBefore <= kFixedNumbersUpTo;
+    const bool userGroups = outcome.versionBefore <= kUserGroupsUpTo;
+    QSet<QString> existing;
+    if (fixedNumbers || userGroups)
+        existing = savedSystemColumns(userDb);
     bool complete = true;
-    if (outcome.versionBefore <= kFixedNumbersUpTo)
+    if (fixedNumbers)
         complete = addMissingColumns(userDb, kFixedNumberColumns, existing, outcome.addedColumns) && complete;
-    if (outcome.versionBefore <= kUserGroupsUpTo)
+    if (userGroups)
         complete = addMissingColumns(userDb, kUserGroupColumns, existing, outcome.addedColumns) && complete;
 
     if (complete)

@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -123,6 +125,8 @@ wInfo::wInfo(const QString& archiveVersion, const QString& userVersion, QWidget*
     setFixedSize(kSize);
     buildControls();
     Event_Open(archiveVersion, userVersion);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 QString wInfo::ReviewAddress() { return QStringLiteral("https://www.reviews.example/evaluate/quintaroll.example"); }

@@ -141,6 +141,20 @@ TEST(UserDbUpgrade, VersionIsKeptWhenTheColumnsCannotBeAdded)
     EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
 }
 
+TEST(UserDbUpgrade, VersionThatNeedsNoColumnDoesNotReadTheSavedSystems)
+{
+    TempFolder folder;
+    ClosesUserDb closes;
+    const QString ini = folder.path() + QLatin1Char('/');
+    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("4.00"), {}, false);
+    DebugLogCapture log;
+    const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
+
+    EXPECT_TRUE(outcome.versionWritten);
+    EXPECT_EQ(storedVersion(userDB::uDB()), QStringLiteral("5.10"));
+    EXPECT_FALSE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
+}
+
 TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
 {
     TempFolder folder;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +41,12 @@ TEST(wInfo, IsAFramelessFixedBoxOutlinedByItsBorder)
     EXPECT_EQ(window.rctBorder->geometry(), QRect(0, 0, 580, 350));
     EXPECT_EQ(window.pushChiudi->geometry(), QRect(-150, -100, 80, 22));
     EXPECT_TRUE(window.windowTitle().isEmpty());
+
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 100);
+    wInfo owned(QStringLiteral("5.10"), QStringLiteral("5.10"), &owner);
+    owned.show();
+    EXPECT_EQ(owned.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
 }
 
 TEST(wInfo, ClosesByButtonEscapeAndReviewButton)

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -136,6 +137,32 @@ TEST(wMain, EachTabShowsItsPageAndIsTheOnlyOneSelected)
         for (CustTabButton* tab : tabs)
             EXPECT_EQ(tab->Selected(), tab == c.tab) << tab->objectName().toStdString();
     }
+}
+
+TEST(wMain, ClickingTheSelectedTabDoesNothing)
+{
+    MainWindow main;
+    wMain& w = main.window;
+    const auto click = [](CustTabButton* tab) {
+        const QPointF inside(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, tab->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, tab->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(tab, &press);
+        QApplication::sendEvent(tab, &release);
+    };
+
+    click(w.cmdAlgoritmi);
+    EXPECT_EQ(w.tbPage->currentIndex(), 3);
+    EXPECT_TRUE(w.cmdAlgoritmi->Selected());
+    EXPECT_FALSE(w.cmdStorico->Selected());
+
+    w.tbPage->setCurrentIndex(0);
+    click(w.cmdAlgoritmi);
+    EXPECT_EQ(w.tbPage->currentIndex(), 0);
+    for (CustTabButton* tab : main.tabs())
+        EXPECT_EQ(tab->Selected(), tab == w.cmdAlgoritmi) << tab->objectName().toStdString();
 }
 
 TEST(wMain, HelpButtonOpensThePageOfTheCurrentPage)
