@@ -19,6 +19,8 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool IsValid() const { return m_stmt != nullptr; }
+    // True when the text holds more than one statement: only the first one runs.
+    bool HasTrailingText() const { return m_trailing; }
 
     bool Bind(int index, const QVariant& value);
     // The fast path of bulk writes: an integer without a QVariant.
@@ -49,4 +51,5 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_failed = false;
+    bool m_trailing = false;
 };
