@@ -27,7 +27,7 @@ std::optional<RecordSet> failed(DbSQLite& db)
 
 std::optional<qint64> optionalInteger(const SqlStatement& row, int column)
 {
-    if (row.Value(column).isNull())
+    if (row.ValueType(column) == QMetaType::UnknownType)
         return std::nullopt;
     return row.Integer(column);
 }
@@ -41,7 +41,7 @@ std::optional<std::map<qint64, std::vector<qint64>>> finishedDelays(DbSQLite& db
                                           " where ST05_NUMBER is not null order by ST05_ID"));
     while (rows && rows->Next()) {
         std::vector<qint64>& values = delays[rows->Integer(0)];
-        if (!rows->Value(1).isNull())
+        if (rows->ValueType(1) != QMetaType::UnknownType)
             values.push_back(rows->Integer(1));
     }
     if (!rows || rows->Failed()) {
@@ -241,7 +241,7 @@ std::optional<RecordSet> GetRsPronosticoRitardi(DbSQLite& db, FiltroPronostico f
     while (draws && draws->Next()) {
         const qint64 counter = draws->Integer(0);
         for (int i = 1; i <= 5; ++i) {
-            if (draws->Value(i).isNull())
+            if (draws->ValueType(i) == QMetaType::UnknownType)
                 continue;
             auto [it, added] = newestCounter.try_emplace(draws->Integer(i), counter);
             if (!added)

@@ -37,7 +37,7 @@ Counts followingCounts(DbSQLite& db, qint64 number)
         return counts;
     while (holders->Next()) {
         const qint64 next = holders->Integer(0) + 1;
-        if (!holders->Value(1).isNull() && holders->Integer(1) == next)
+        if (holders->ValueType(1) != QMetaType::UnknownType && holders->Integer(1) == next)
             countNumbers(*holders, 2, counts);
         else
             unsettled.insert(next);
