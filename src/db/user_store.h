@@ -45,7 +45,7 @@ std::optional<RecordSet> GetRs_SS01(qint64 limit);
 // The highest SS01_ID, or -1.
 qint64 GetRs_LastSS01();
 // Inserts the header's 56 columns (not SS01_ID, not ConCondizioni). newKey receives the
-// row's own key.
+// row's own key. A header never inherits column rows left under a reused key: they go.
 bool Insert_SS01(const SS01_SISTEMI& rec, qint64* newKey = nullptr);
 // Gives a saved system a new name.
 bool Update_SS01(qint64 idSS01, const QString& nome);
@@ -97,7 +97,7 @@ bool Delete_SS01(qint64 idSS01);
 // Every algorithm, by name then key; limit 0 = no limit.
 std::optional<RecordSet> GetRs_AL01(qint64 limit);
 qint64 GetRs_LastAL01();
-// A missing date is written as NULL.
+// A missing date is written as NULL. Rules left under a reused key go.
 bool Insert_AL01(const AL01_ALGORITMI& rec, qint64* newKey = nullptr);
 // Rewrites date (NULL when missing), name and description of the row AL01_ID.
 bool Update_AL01(const AL01_ALGORITMI& rec);
@@ -126,6 +126,7 @@ bool Delete_AL02(const AL02_REGOLE& rec);
 // in garanzieDel unless it is empty; limit 0 = no limit.
 std::optional<RecordSet> GetRs_SS03(qint64 limit, const QList<qint64>& garanzieDel = {});
 qint64 GetRs_LastSS03();
+// Columns left under a reused key go.
 bool Insert_SS03(const SS03_SISTEMI_MATRICE& rec, qint64* newKey = nullptr);
 bool Update_SS03(const SS03_SISTEMI_MATRICE& rec);
 // Deletes a matrix system: its columns and its header, in one transaction.

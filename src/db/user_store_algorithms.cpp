@@ -49,11 +49,20 @@ qint64 GetRs_LastAL01()
 
 bool Insert_AL01(const AL01_ALGORITMI& rec, qint64* newKey)
 {
-    return frame::Write(QStringLiteral("insert into AL01_ALGORITMI\n"
-                                       "(AL01_DATA, AL01_NOME, AL01_DESCR)\n"
-                                       "values (?, ?, ?);\n"),
-                        {frame::Date(rec.AL01_DATA), frame::Text(rec.AL01_NOME), frame::Text(rec.AL01_DESCR)},
-                        QStringLiteral("INSERT INTO AL01_ALGORITMI"), newKey);
+    // Rules still under the new key (a deleted algorithm's key given out again) are not
+    // inherited: they go with the insert.
+    return frame::WriteTogether(
+        {
+            {QStringLiteral("insert into AL01_ALGORITMI\n"
+                            "(AL01_DATA, AL01_NOME, AL01_DESCR)\n"
+                            "values (?, ?, ?);\n"),
+             {frame::Date(rec.AL01_DATA), frame::Text(rec.AL01_NOME), frame::Text(rec.AL01_DESCR)},
+             QStringLiteral("INSERT INTO AL01_ALGORITMI")},
+            {QStringLiteral("delete from AL02_REGOLE\n"
+                            "where AL02_ID_AL01 = last_insert_rowid();\n"),
+             {}, QString()},
+        },
+        newKey);
 }
 
 bool Update_AL01(const AL01_ALGORITMI& rec)

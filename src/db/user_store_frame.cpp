@@ -27,7 +27,7 @@ bool Write(const QString& sql, const QVariantList& binds, const QString& tag, qi
     return true;
 }
 
-bool WriteTogether(const std::vector<Step>& steps)
+bool WriteTogether(const std::vector<Step>& steps, qint64* newKey)
 {
     DbSQLite& db = uDB();
     Transaction transaction(db);
@@ -35,18 +35,25 @@ bool WriteTogether(const std::vector<Step>& steps)
         LogError();
         return false;
     }
+    qint64 key = -1;
     for (const Step& step : steps) {
         if (!db.SQLExecute(step.sql, step.binds)) {
             LogError();
             return false;
         }
+        if (&step == &steps.front())
+            key = db.LastInsertRowID();
     }
     if (!transaction.Commit()) {
         LogError();
         return false;
     }
-    for (const Step& step : steps)
-        DebugLog::Write(step.tag);
+    for (const Step& step : steps) {
+        if (!step.tag.isEmpty())
+            DebugLog::Write(step.tag);
+    }
+    if (newKey)
+        *newKey = key;
     return true;
 }
 

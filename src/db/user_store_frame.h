@@ -22,14 +22,15 @@ void LogError(const DbSQLite& db);
 // Runs one write; newKey, when given, receives the inserted row's key.
 bool Write(const QString& sql, const QVariantList& binds, const QString& tag, qint64* newKey = nullptr);
 
-// One statement of a group of writes that belong together.
+// One statement of a group of writes that belong together; an empty tag logs nothing.
 struct Step {
     QString sql;
     QVariantList binds;
     QString tag;
 };
-// Runs the steps in one transaction: all of them, or on any failure none.
-bool WriteTogether(const std::vector<Step>& steps);
+// Runs the steps in one transaction: all of them, or on any failure none. newKey, when
+// given, receives the key of the row that the first step inserted.
+bool WriteTogether(const std::vector<Step>& steps, qint64* newKey = nullptr);
 
 // A list reader: none when the query fails (logged) or finds no row.
 std::optional<RecordSet> Select(const QString& sql, const QVariantList& binds = {});

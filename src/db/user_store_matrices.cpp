@@ -74,12 +74,21 @@ qint64 GetRs_LastSS03()
 
 bool Insert_SS03(const SS03_SISTEMI_MATRICE& rec, qint64* newKey)
 {
-    return frame::Write(QStringLiteral("insert into SS03_SISTEMI_MATRICE\n"
-                                       "(SS03_NOME, SS03_TOT_NUMERI, SS03_GARANZIA_DEL, SS03_GARANZIA_CON, SS03_TOT_COLONNE)\n"
-                                       "values (?, ?, ?, ?, ?);\n"),
-                        {frame::Text(rec.SS03_NOME), rec.SS03_TOT_NUMERI, rec.SS03_GARANZIA_DEL, rec.SS03_GARANZIA_CON,
-                         rec.SS03_TOT_COLONNE},
-                        QStringLiteral("INSERT INTO SS03_SISTEMI_MATRICE"), newKey);
+    // Columns still under the new key (a deleted matrix's key given out again) are not
+    // inherited: they go with the insert.
+    return frame::WriteTogether(
+        {
+            {QStringLiteral("insert into SS03_SISTEMI_MATRICE\n"
+                            "(SS03_NOME, SS03_TOT_NUMERI, SS03_GARANZIA_DEL, SS03_GARANZIA_CON, SS03_TOT_COLONNE)\n"
+                            "values (?, ?, ?, ?, ?);\n"),
+             {frame::Text(rec.SS03_NOME), rec.SS03_TOT_NUMERI, rec.SS03_GARANZIA_DEL, rec.SS03_GARANZIA_CON,
+              rec.SS03_TOT_COLONNE},
+             QStringLiteral("INSERT INTO SS03_SISTEMI_MATRICE")},
+            {QStringLiteral("delete from SS04_MATRICE\n"
+                            "where SS04_ID_SS03 = last_insert_rowid();\n"),
+             {}, QString()},
+        },
+        newKey);
 }
 
 bool Update_SS03(const SS03_SISTEMI_MATRICE& rec)

@@ -95,6 +95,11 @@ const QString kInsertSS02 = QStringLiteral("insert into SS02_COLONNE\n"
                                            "values (?, ?, ?, ?, ?, ?, ?);\n");
 
 const QString kTagInsertSS01 = QStringLiteral("INSERT INTO SS01_SISTEMI");
+// A new header can get the key of a deleted one (the newest system gone, or a user
+// database of an earlier version that deleted headers without their columns): column
+// rows still under that key are removed with the header's insert, never inherited.
+const QString kDeleteColonneRimaste = QStringLiteral("delete from SS02_COLONNE\n"
+                                                     "where SS02_ID_SS01 = last_insert_rowid();\n");
 const QString kTagInsertSS02 = QStringLiteral("INSERT INTO SS02_COLONNE");
 
 // Column indexes of the cursor's select.
@@ -137,7 +142,8 @@ qint64 GetRs_LastSS01()
 
 bool Insert_SS01(const SS01_SISTEMI& rec, qint64* newKey)
 {
-    return frame::Write(insertSS01(), valoriSS01(rec), kTagInsertSS01, newKey);
+    return frame::WriteTogether({{insertSS01(), valoriSS01(rec), kTagInsertSS01}, {kDeleteColonneRimaste, {}, {}}},
+                                newKey);
 }
 
 bool Insert_SS01_SS02(const SS01_SISTEMI& rec, const ColonneSource& next, qint64* newKey)
@@ -149,6 +155,10 @@ bool Insert_SS01_SS02(const SS01_SISTEMI& rec, const ColonneSource& next, qint64
         return false;
     }
     const qint64 key = db.LastInsertRowID();
+    if (!db.SQLExecute(kDeleteColonneRimaste)) {
+        frame::LogError();
+        return false;
+    }
     {
         std::unique_ptr<SqlStatement> statement = db.Prepare(kInsertSS02);
         if (!statement) {

@@ -237,3 +237,20 @@ TEST(UserStoreAlgorithms, EveryFunctionReportsAFailingDatabase)
     for (const QString& line : log.lines())
         EXPECT_TRUE(line.contains(QStringLiteral(" - no such table: AL0"))) << qPrintable(line);
 }
+
+TEST(UserStoreAlgorithms, ANewAlgorithmNeverInheritsRulesLeftUnderItsKey)
+{
+    UserDatabase database;
+    const AL01_ALGORITMI vecchio = nuovoAlgoritmo(QStringLiteral("vecchio"));
+    nuovaRegola(vecchio, 0);
+    nuovaRegola(vecchio, 1);
+    // An earlier version deleted the header and left its rules behind.
+    database.Exec(QStringLiteral("delete from AL01_ALGORITMI"));
+
+    DebugLogCapture log;
+    const AL01_ALGORITMI nuovo = nuovoAlgoritmo(QStringLiteral("nuovo"));
+    ASSERT_EQ(nuovo.AL01_ID, vecchio.AL01_ID);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("INSERT INTO AL01_ALGORITMI")});
+    EXPECT_FALSE(userDB::GetRs_AL02(nuovo));
+    EXPECT_EQ(userDB::GetRs_LastPosAL02(nuovo.AL01_ID), 0.0);
+}

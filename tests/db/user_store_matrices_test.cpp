@@ -70,6 +70,14 @@ TEST(UserStoreMatrices, HeaderRoundTripWithQuotes)
 
     SS03_SISTEMI_MATRICE rec = nuovaMatrice(QStringLiteral("Matrice 'dieci'"), 10, 3);
     EXPECT_EQ(rec.SS03_ID, userDB::GetRs_LastSS03());
+    std::optional<RecordSet> inserita = userDB::GetRs_SS03(0);
+    ASSERT_TRUE(inserita);
+    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS03_ID")), rec.SS03_ID);
+    EXPECT_EQ(inserita->StringValue(QStringLiteral("SS03_NOME")), QStringLiteral("Matrice 'dieci'"));
+    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS03_TOT_NUMERI")), 10);
+    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS03_GARANZIA_DEL")), 3);
+    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS03_GARANZIA_CON")), 5);
+    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS03_TOT_COLONNE")), 4);
     rec.SS03_NOME = QString();
     rec.SS03_TOT_NUMERI = 12;
     rec.SS03_GARANZIA_DEL = -2;
@@ -161,6 +169,13 @@ TEST(UserStoreMatrices, UpdateWritesPositionsButNeverTheOwner)
     UserDatabase database;
     const SS03_SISTEMI_MATRICE matrice = nuovaMatrice(QStringLiteral("m"), 10, 3);
     SS04_MATRICE rec = nuovaColonna(matrice, 1);
+    std::optional<RecordSet> inserita = userDB::GetRs_SS04(matrice.SS03_ID, 0);
+    ASSERT_TRUE(inserita);
+    const char* posizioni[] = {"SS04_NUM1", "SS04_NUM2", "SS04_NUM3", "SS04_NUM4", "SS04_NUM5"};
+    for (qint64 i = 0; i < 5; ++i)
+        EXPECT_EQ(inserita->IntegerValue(QString::fromLatin1(posizioni[i])), i + 1) << posizioni[i];
+    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS04_ID_SS03")), matrice.SS03_ID);
+    EXPECT_DOUBLE_EQ(inserita->DoubleValue(QStringLiteral("SS04_POS")), 1.0);
     rec.SS04_ID_SS03 = matrice.SS03_ID + 10;
     rec.SS04_POS = 2.123456;
     rec.SS04_NUM1 = 10;
@@ -247,4 +262,21 @@ TEST(UserStoreMatrices, EveryFunctionReportsAFailingDatabase)
     ASSERT_EQ(log.lines().size(), 14);
     for (const QString& line : log.lines())
         EXPECT_TRUE(line.contains(QStringLiteral(" - no such table: SS0"))) << qPrintable(line);
+}
+
+TEST(UserStoreMatrices, ANewMatrixNeverInheritsColumnsLeftUnderItsKey)
+{
+    UserDatabase database;
+    const SS03_SISTEMI_MATRICE vecchia = nuovaMatrice(QStringLiteral("vecchia"), 10, 3);
+    nuovaColonna(vecchia, 1);
+    nuovaColonna(vecchia, 2);
+    // An earlier version deleted the header and left its columns behind.
+    database.Exec(QStringLiteral("delete from SS03_SISTEMI_MATRICE"));
+
+    DebugLogCapture log;
+    const SS03_SISTEMI_MATRICE nuova = nuovaMatrice(QStringLiteral("nuova"), 10, 3);
+    ASSERT_EQ(nuova.SS03_ID, vecchia.SS03_ID);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("INSERT INTO SS03_SISTEMI_MATRICE")});
+    EXPECT_FALSE(userDB::GetRs_SS04(nuova.SS03_ID, 0));
+    EXPECT_EQ(userDB::GetRs_LastPosSS04(nuova.SS03_ID), 0.0);
 }

@@ -365,3 +365,29 @@ TEST(UserStoreSystems, EveryFunctionReportsAFailingDatabase)
     for (const QString& line : log.lines())
         EXPECT_TRUE(line.contains(QStringLiteral(" - no such table: SS0"))) << qPrintable(line);
 }
+
+TEST(UserStoreSystems, ANewHeaderNeverInheritsColumnsLeftUnderItsKey)
+{
+    UserDatabase database;
+    const qint64 vecchio = salva(sistema(QStringLiteral("vecchio"), QDate(2026, 1, 1)),
+                                 {ColonnaOrdinata(1, {1, 2, 3, 4, 5}), ColonnaOrdinata(2, {6, 7, 8, 9, 10})});
+    // An earlier version deleted the header and left its columns behind.
+    database.Exec(QStringLiteral("delete from SS01_SISTEMI"));
+
+    DebugLogCapture log;
+    const qint64 nuovo = salva(sistema(QStringLiteral("nuovo"), QDate(2026, 1, 2)), {ColonnaOrdinata(1, {11, 12, 13, 14, 15})});
+    ASSERT_EQ(nuovo, vecchio);
+    EXPECT_EQ(log.lines(), QStringList({QStringLiteral("INSERT INTO SS01_SISTEMI"), QStringLiteral("INSERT INTO SS02_COLONNE")}));
+    const std::vector<ClsColonna> colonne = leggi(nuovo);
+    ASSERT_EQ(colonne.size(), 1u);
+    EXPECT_EQ(colonne[0].Num1, 11);
+
+    database.Exec(QStringLiteral("delete from SS01_SISTEMI"));
+    log.clear();
+    qint64 soloTestata = -1;
+    ASSERT_TRUE(userDB::Insert_SS01(sistema(QStringLiteral("solo testata"), QDate(2026, 1, 3)), &soloTestata));
+    ASSERT_EQ(soloTestata, vecchio);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("INSERT INTO SS01_SISTEMI")});
+    EXPECT_FALSE(userDB::GetRs_SS02(soloTestata, 0));
+    EXPECT_EQ(database.Count(QStringLiteral("SS02_COLONNE")), 0);
+}
