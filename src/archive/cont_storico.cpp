@@ -1,0 +1,226 @@
+#include "archive/cont_storico.h"
+
+#include "archive/archive_refresh.h"
+#include "archive/archive_tables.h"
+#include "archive/cont_riepilogo.h"
+#include "archive/draw_handover.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QSize kDesignSize(1260, 719);
+
+QFont PageFont(int size, bool bold)
+{
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPointSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+void SetBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+}
+
+void SetTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// Shows a refreshed table: its rows replace the old ones and its first row is selected.
+void ShowTable(ArchiveGrid* grid, const std::optional<GridContent>& content)
+{
+    if (!content)
+        return;
+    grid->SetContent(*content);
+    if (grid->RowCount() > 0)
+        grid->SelectRow(0);
+}
+
+}  // namespace
+
+contStorico::contStorico(QWidget* parent) : QWidget(parent), m_layout(kDesignSize)
+{
+    resize(kDesignSize);
+    setAutoFillBackground(true);
+    SetBackground(this, QColor(0x999999));
+    CreateControls();
+}
+
+contStorico::~contStorico() = default;
+
+ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, const QRect& design, int anchors)
+{
+    auto* grid = new ArchiveGrid(this);
+    grid->setFont(PageFont(12, false));
+    m_layout.Add(grid, design, anchors);
+    const ArchiveGrid& estrazioni = m_grdEstrazioni ? *m_grdEstrazioni : *grid;
+    m_painting.push_back(std::make_unique<ArchiveCellPainting>(kind, *this, *grid, estrazioni));
+    grid->SetCellPainter(m_painting.back().get());
+    return grid;
+}
+
+void contStorico::CreateControls()
+{
+    struct LabelDesign {
+        const char* caption;
+        QRect design;
+        int size;
+        int anchors;
+    };
+    const LabelDesign labels[] = {
+        {"Ultime 3000 estrazioni", QRect(5, 2, 250, 20), 14, AnchorLeft | AnchorTop},
+        {"Ritardatari", QRect(5, 405, 220, 20), 12, AnchorLeft | AnchorBottom},
+        {"Più Frequenti", QRect(230, 405, 160, 20), 12, AnchorLeft | AnchorBottom},
+        {"Gruppi da 11", QRect(395, 405, 440, 20), 12, AnchorLeft | AnchorBottom},
+        {"Gruppi da 11 (totali)", QRect(840, 405, 415, 20), 12, AnchorRight | AnchorBottom},
+        {"Media Somme", QRect(840, 484, 135, 20), 12, AnchorRight | AnchorBottom},
+        {"Pari / Dispari", QRect(980, 484, 135, 20), 12, AnchorRight | AnchorBottom},
+        {"Media Distanze", QRect(1120, 484, 135, 20), 12, AnchorRight | AnchorBottom},
+    };
+    const auto addLabel = [&](int index) {
+        auto* label = new QLabel(QString::fromUtf8(labels[index].caption), this);
+        label->setFont(PageFont(labels[index].size, true));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        SetTextColor(label, QColor(0xFFFFFF));
+        m_layout.Add(label, labels[index].design, labels[index].anchors);
+        m_labels.push_back(label);
+    };
+    const int bottomLeft = AnchorLeft | AnchorBottom;
+    const int bottomRight = AnchorRight | AnchorBottom;
+
+    addLabel(0);
+    m_grdEstrazioni = addGrid(ArchiveGridKind::Estrazioni, QRect(5, 25, 970, 373),
+                              AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+    m_grdRitardatari = addGrid(ArchiveGridKind::Classifica, QRect(5, 425, 220, 289), bottomLeft);
+    addLabel(1);
+    addLabel(2);
+    m_grdFrequenti = addGrid(ArchiveGridKind::Classifica, QRect(230, 425, 160, 289), bottomLeft);
+    addLabel(3);
+    m_grdGruppi11 = addGrid(ArchiveGridKind::Gruppi11, QRect(395, 425, 440, 289), bottomLeft | AnchorRight);
+    addLabel(4);
+    m_grdGruppi11Tot = addGrid(ArchiveGridKind::Riepilogo, QRect(840, 425, 415, 47), bottomRight);
+    addLabel(5);
+    m_grdSomma = addGrid(ArchiveGridKind::Riepilogo, QRect(840, 504, 135, 95), bottomRight);
+    addLabel(6);
+    m_grdDistanze = addGrid(ArchiveGridKind::Riepilogo, QRect(1120, 504, 135, 95), bottomRight);
+    addLabel(7);
+
+    m_cntRiep = new contRiepilogo(this);
+    m_layout.Add(m_cntRiep, QRect(985, 25, 270, 373), AnchorTop | AnchorRight | AnchorBottom);
+    m_cntRiep->SetBorderWith(1);
+    m_cntRiep->SetColorBack(QColor(0xB1D6D6));
+    m_cntRiep->SetColorBorder(QColor(0x0F7FFE));
+    m_cntRiep->SetColorText(QColor(0, 0, 0));
+
+    m_cmdAggiornaEstrazioni = new QPushButton(QStringLiteral("Scarica estrazioni"), this);
+    m_cmdAggiornaEstrazioni->setFont(PageFont(14, false));
+    m_cmdAggiornaEstrazioni->setFocusPolicy(Qt::NoFocus);
+    m_layout.Add(m_cmdAggiornaEstrazioni, QRect(840, 667, 415, 47), bottomRight);
+
+    m_grdPariDispari = addGrid(ArchiveGridKind::Riepilogo, QRect(980, 504, 135, 95), bottomRight);
+
+    // Keyboard order of the grids, by their tab indices.
+    const std::vector<QWidget*> tabOrder = {m_grdEstrazioni, m_grdRitardatari, m_grdFrequenti, m_grdGruppi11,
+                                            m_grdGruppi11Tot, m_grdSomma, m_grdDistanze, m_grdPariDispari};
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(m_grdEstrazioni, &ArchiveGrid::SelectionChanged, this, &contStorico::grdEstrazioni_Change);
+    connect(m_cmdAggiornaEstrazioni, &QPushButton::clicked, this, &contStorico::cmdAggiornaEstrazioni_Action);
+}
+
+void contStorico::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_layout.Apply(size());
+}
+
+void contStorico::Event_Open()
+{
+    SetBackground(this, QColor(0x7AB1C7));
+    for (QLabel* label : m_labels)
+        SetTextColor(label, QColor(0xFEFEFE));
+    m_cntRiep->SetColorBorder(QColor(0x4A95B0));
+    m_cntRiep->SetColorBack(QColor(0xA4CAD9));
+    m_cntRiep->SetColorText(QColor(0x333333));
+    emit Open();
+}
+
+void contStorico::RefreshData()
+{
+    if (!m_queries)
+        return;
+    const ArchiveRefreshResult result = RunArchiveRefresh(*m_queries);
+
+    // Selecting the newest draw hands it over to the check at once.
+    ShowTable(m_grdEstrazioni, result.estrazioni);
+    ShowTable(m_grdRitardatari, result.ritardatari);
+    ShowTable(m_grdFrequenti, result.frequenti);
+    ShowTable(m_grdSomma, result.somma);
+    ShowTable(m_grdPariDispari, result.pariDispari);
+    ShowTable(m_grdDistanze, result.distanze);
+    ShowTable(m_grdGruppi11, result.gruppi11);
+    ShowTable(m_grdGruppi11Tot, result.gruppi11Tot);
+
+    SommaMin = result.sommaMin.value_or(SommaMin);
+    SommaMax = result.sommaMax.value_or(SommaMax);
+    SommaMedia = result.sommaMedia.value_or(SommaMedia);
+    DistanzaMin = result.distanzaMin.value_or(DistanzaMin);
+    DistanzaMax = result.distanzaMax.value_or(DistanzaMax);
+
+    if (!result.complete)
+        return;
+    if (m_builderTarget)
+        PresetBuilderSums(SommaMedia, *m_builderTarget);
+    emit AfterRefreshData();
+}
+
+void contStorico::RefreshRitardatari()
+{
+    if (m_queries)
+        ShowTable(m_grdRitardatari, ::RefreshRitardatari(*m_queries));
+}
+
+void contStorico::RefreshFrequenti()
+{
+    if (m_queries)
+        ShowTable(m_grdFrequenti, ::RefreshFrequenti(*m_queries));
+}
+
+qint64 contStorico::GetPosRitardo(qint64 number) const
+{
+    return ArchiveTables::RankOf(m_grdRitardatari->Content(), number);
+}
+
+qint64 contStorico::GetPosFrequenza(qint64 number) const
+{
+    return ArchiveTables::RankOf(m_grdFrequenti->Content(), number);
+}
+
+void contStorico::grdEstrazioni_Change()
+{
+    const int row = m_grdEstrazioni->SelectedRow();
+    if (row < 0)
+        return;
+    if (m_checkTarget)
+        HandDrawToCheck(m_grdEstrazioni->Content().Tag(row), *m_checkTarget);
+    m_grdEstrazioni->viewport()->update();
+    m_grdRitardatari->viewport()->update();
+    m_grdFrequenti->viewport()->update();
+}
+
+void contStorico::cmdAggiornaEstrazioni_Action()
+{
+    if (m_showDownloadWindow)
+        m_showDownloadWindow();
+    RefreshData();
+}
