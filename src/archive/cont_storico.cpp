@@ -56,10 +56,15 @@ contStorico::contStorico(QWidget* parent) : QWidget(parent), m_layout(kDesignSiz
 
 contStorico::~contStorico() = default;
 
-ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, const QRect& design, int anchors)
+ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect& design, int anchors)
 {
     auto* grid = new ArchiveGrid(this);
     grid->setFont(PageFont(12, false));
+    // Designed with its columns in equal shares and no headings, until the first refresh.
+    GridContent designed;
+    designed.headings = QStringList(columns);
+    designed.columnWidths = QStringLiteral("*");
+    grid->SetContent(std::move(designed));
     m_layout.Add(grid, design, anchors);
     const ArchiveGrid& estrazioni = m_grdEstrazioni ? *m_grdEstrazioni : *grid;
     m_painting.push_back(std::make_unique<ArchiveCellPainting>(kind, *this, *grid, estrazioni));
@@ -98,20 +103,20 @@ void contStorico::CreateControls()
     const int bottomRight = AnchorRight | AnchorBottom;
 
     addLabel(0);
-    m_grdEstrazioni = addGrid(ArchiveGridKind::Estrazioni, QRect(5, 25, 970, 373),
+    m_grdEstrazioni = addGrid(ArchiveGridKind::Estrazioni, 28, QRect(5, 25, 970, 373),
                               AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
-    m_grdRitardatari = addGrid(ArchiveGridKind::Classifica, QRect(5, 425, 220, 289), bottomLeft);
+    m_grdRitardatari = addGrid(ArchiveGridKind::Classifica, 4, QRect(5, 425, 220, 289), bottomLeft);
     addLabel(1);
     addLabel(2);
-    m_grdFrequenti = addGrid(ArchiveGridKind::Classifica, QRect(230, 425, 160, 289), bottomLeft);
+    m_grdFrequenti = addGrid(ArchiveGridKind::Classifica, 3, QRect(230, 425, 160, 289), bottomLeft);
     addLabel(3);
-    m_grdGruppi11 = addGrid(ArchiveGridKind::Gruppi11, QRect(395, 425, 440, 289), bottomLeft | AnchorRight);
+    m_grdGruppi11 = addGrid(ArchiveGridKind::Gruppi11, 6, QRect(395, 425, 440, 289), bottomLeft | AnchorRight);
     addLabel(4);
-    m_grdGruppi11Tot = addGrid(ArchiveGridKind::Riepilogo, QRect(840, 425, 415, 47), bottomRight);
+    m_grdGruppi11Tot = addGrid(ArchiveGridKind::Riepilogo, 5, QRect(840, 425, 415, 47), bottomRight);
     addLabel(5);
-    m_grdSomma = addGrid(ArchiveGridKind::Riepilogo, QRect(840, 504, 135, 95), bottomRight);
+    m_grdSomma = addGrid(ArchiveGridKind::Riepilogo, 2, QRect(840, 504, 135, 95), bottomRight);
     addLabel(6);
-    m_grdDistanze = addGrid(ArchiveGridKind::Riepilogo, QRect(1120, 504, 135, 95), bottomRight);
+    m_grdDistanze = addGrid(ArchiveGridKind::Riepilogo, 2, QRect(1120, 504, 135, 95), bottomRight);
     addLabel(7);
 
     m_cntRiep = new contRiepilogo(this);
@@ -126,7 +131,7 @@ void contStorico::CreateControls()
     m_cmdAggiornaEstrazioni->setFocusPolicy(Qt::NoFocus);
     m_layout.Add(m_cmdAggiornaEstrazioni, QRect(840, 667, 415, 47), bottomRight);
 
-    m_grdPariDispari = addGrid(ArchiveGridKind::Riepilogo, QRect(980, 504, 135, 95), bottomRight);
+    m_grdPariDispari = addGrid(ArchiveGridKind::Riepilogo, 2, QRect(980, 504, 135, 95), bottomRight);
 
     // Keyboard order of the grids, by their tab indices.
     const std::vector<QWidget*> tabOrder = {m_grdEstrazioni, m_grdRitardatari, m_grdFrequenti, m_grdGruppi11,

@@ -74,7 +74,7 @@ protected:
 
 private:
     void CreateControls();
-    ArchiveGrid* addGrid(ArchiveGridKind kind, const QRect& design, int anchors);
+    ArchiveGrid* addGrid(ArchiveGridKind kind, int columns, const QRect& design, int anchors);
     void grdEstrazioni_Change();
     void cmdAggiornaEstrazioni_Action();
 

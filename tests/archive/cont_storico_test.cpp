@@ -114,7 +114,8 @@ TEST(contStorico, EmptyArchiveShowsHeadingsOnlyAndKeepsTheOtherTables)
     fresh.RefreshData();
     EXPECT_EQ(fresh.grdEstrazioni()->model()->columnCount(), 24);
     EXPECT_EQ(fresh.grdRitardatari()->RowCount(), 0);
-    EXPECT_EQ(fresh.grdSomma()->model()->columnCount(), 0);
+    EXPECT_EQ(fresh.grdSomma()->model()->columnCount(), 2);
+    EXPECT_EQ(fresh.grdSomma()->model()->headerData(0, Qt::Horizontal).toString(), QString());
     EXPECT_EQ(freshRefresh, 0);
     EXPECT_EQ(fresh.GetPosRitardo(7), 0);
 }
