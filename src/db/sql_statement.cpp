@@ -60,6 +60,16 @@ bool SqlStatement::Bind(int index, const QVariant& value)
     return rc == SQLITE_OK;
 }
 
+bool SqlStatement::BindInt64(int index, qint64 value)
+{
+    if (!m_stmt)
+        return false;
+    const bool ok = sqlite3_bind_int64(m_stmt, index, value) == SQLITE_OK;
+    if (!ok)
+        m_failed = true;
+    return ok;
+}
+
 bool SqlStatement::BindAll(const QVariantList& values)
 {
     bool ok = true;

@@ -20,6 +20,8 @@ public:
     bool IsValid() const { return m_stmt != nullptr; }
 
     bool Bind(int index, const QVariant& value);
+    // The fast path of bulk writes: an integer without a QVariant.
+    bool BindInt64(int index, qint64 value);
     bool BindAll(const QVariantList& values);
 
     // One step: true when a row is available.

@@ -1,0 +1,38 @@
+#include "benchmark.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace Bench {
+
+namespace {
+
+std::vector<Benchmark>& registry()
+{
+    static std::vector<Benchmark> benchmarks;
+    return benchmarks;
+}
+
+}  // namespace
+
+bool Register(const char* name, const char* unit, Function run)
+{
+    registry().push_back({QString::fromUtf8(name), QString::fromUtf8(unit), run});
+    return true;
+}
+
+std::vector<Benchmark> All()
+{
+    std::vector<Benchmark> benchmarks = registry();
+    std::sort(benchmarks.begin(), benchmarks.end(),
+              [](const Benchmark& a, const Benchmark& b) { return a.name < b.name; });
+    return benchmarks;
+}
+
+QString SourceFile(const QString& relativePath)
+{
+    const QString root = qEnvironmentVariable("QUINTAROLL_SOURCE_DIR", QStringLiteral(QUINTAROLL_SOURCE_DIR));
+    return QDir(root).filePath(relativePath);
+}
+
+}  // namespace Bench

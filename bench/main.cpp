@@ -1,0 +1,34 @@
+#include "benchmark.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+// quintaroll-bench [--list] [name...]: runs the named benchmarks, or all of them, and
+// prints "name: value unit" for each. A benchmark that cannot run is reported on stderr
+// and makes the exit status 1.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList wanted = app.arguments().mid(1);
+    const bool listOnly = wanted.removeAll(QStringLiteral("--list")) > 0;
+
+    int status = 0;
+    for (const Bench::Benchmark& benchmark : Bench::All()) {
+        if (!wanted.isEmpty() && !wanted.contains(benchmark.name))
+            continue;
+        if (listOnly) {
+            std::printf("%s\n", qPrintable(benchmark.name));
+            continue;
+        }
+        const std::optional<double> value = benchmark.run();
+        if (!value) {
+            std::fprintf(stderr, "%s: failed\n", qPrintable(benchmark.name));
+            status = 1;
+            continue;
+        }
+        std::printf("%s: %.3f %s\n", qPrintable(benchmark.name), *value, qPrintable(benchmark.unit));
+        std::fflush(stdout);
+    }
+    return status;
+}

@@ -1,0 +1,50 @@
+#include "ui/control_style.h"
+
+#include "common/debug_log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+namespace ControlStyle {
+
+QFont Font(const QString& face, qint64 pointSize, bool bold, bool underline)
+{
+    QFont font = QGuiApplication::font();
+    if (face != QLatin1String("System"))
+        font.setFamilies({face});
+    if (pointSize > 0)
+        font.setPointSize(static_cast<int>(pointSize));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QSizeF TextExtent(const QFont& font, const QString& text, qreal wrapWidth)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, text);
+    return QSizeF(metrics.horizontalAdvance(text), wrapped.height());
+}
+
+int RegisterOpenSans(const QString& fontsFolder)
+{
+    const QString folder = fontsFolder.isEmpty()
+                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/Quintaroll Resources/Fonts")
+                               : fontsFolder;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("OpenSans-*.ttf")}, QDir::Files);
+    int registered = 0;
+    for (const QString& file : files) {
+        if (QFontDatabase::addApplicationFont(QDir(folder).filePath(file)) >= 0)
+            ++registered;
+        else
+            DebugLog::Write(QStringLiteral("ControlStyle.RegisterOpenSans - ") + file);
+    }
+    if (registered == 0)
+        DebugLog::Write(QStringLiteral("ControlStyle.RegisterOpenSans - no font in ") + folder);
+    return registered;
+}
+
+}  // namespace ControlStyle

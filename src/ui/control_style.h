@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QSizeF>
+#include <QString>
+#include <QtGlobal>
+
+// Fonts and text measures of the drawn controls.
+namespace ControlStyle {
+
+// The face named "System" is the application's default font.
+QFont Font(const QString& face, qint64 pointSize, bool bold, bool underline = false);
+
+// Width of the text on one line, and height of the text wrapped to `wrapWidth`.
+QSizeF TextExtent(const QFont& font, const QString& text, qreal wrapWidth);
+
+// Registers the bundled Open Sans files found in `fontsFolder` (by default the Fonts folder
+// of the resources folder beside the program). Returns how many files were registered.
+int RegisterOpenSans(const QString& fontsFolder = QString());
+
+}  // namespace ControlStyle

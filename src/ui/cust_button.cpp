@@ -1,0 +1,35 @@
+#include "ui/cust_button.h"
+
+#include "ui/control_style.h"
+#include "ui/pixel_shapes.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+CustButton::CustButton(QWidget* parent) : DrawnButton(parent) {}
+
+void CustButton::SetCaption(const QString& caption)
+{
+    mCaption = caption;
+    update();
+}
+
+void CustButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter p(this);
+    const qreal W = width();
+    const qreal H = height();
+    PixelShapes::FillRoundRect(p, 0, 0, W, H, Radius,
+                               LookColour(ColorBack, ColorBackOver, ColorBackDown, ColorBackDisable));
+    PixelShapes::OutlineRoundRect(p, 0, 0, W, H, Radius,
+                                  LookColour(ColorBorder, ColorBorderOver, ColorBorderDown, ColorBorderDisable));
+
+    const QFont font = ControlStyle::Font(TextFont, TextSize, TextBold, TextUnderline);
+    const QSizeF extent = ControlStyle::TextExtent(font, mCaption, W);
+    const qreal w = std::trunc(extent.width());
+    const qreal h = std::trunc(extent.height());
+    p.setFont(font);
+    p.setPen(LookColour(ColorText, ColorTextOver, ColorTextDown, ColorTextDisable));
+    p.drawText(QPointF((W - w) / 2, H - (H - h) / 2 - 5), mCaption);
+}
