@@ -1,5 +1,7 @@
 #include "archive/archive_cell_painting.h"
 
+#include "ui/m_paint.h"
+
 #include <QPainter>
 
 namespace {
@@ -7,20 +9,15 @@ namespace {
 const QColor kEstrazioniTextSel(0xE9E9E9);
 const QColor kEstrazioniText(0x333333);
 
-// Fills the cell with the first colour on even rows and the second on odd rows.
-void DrawBackCell(QPainter& g, const QSize& size, int row, const QColor& even, const QColor& odd)
-{
-    g.fillRect(QRect(QPoint(0, 0), size), row % 2 == 0 ? even : odd);
-}
-
 // A row set: the selected colour on the selected row, the alternating pair elsewhere.
-void FillRowSet(QPainter& g, const QSize& size, int row, bool selected, const QColor& normal, const QColor& alt,
-                const QColor& sel)
+void FillRowSet(QPainter& g, const QSize& size, int row, int column, bool selected, const QColor& normal,
+                const QColor& alt, const QColor& sel)
 {
+    const QRect cell(QPoint(0, 0), size);
     if (selected)
-        DrawBackCell(g, size, row, sel, sel);
+        mPaint::DrawBackCell(g, cell, row, column, sel, sel);
     else
-        DrawBackCell(g, size, row, normal, alt);
+        mPaint::DrawBackCell(g, cell, row, column, normal, alt);
 }
 
 bool HasLeftDivider(int column)
@@ -61,13 +58,13 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     switch (m_kind) {
     case ArchiveGridKind::Estrazioni: {
         if (column <= 1)
-            FillRowSet(g, size, row, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
         else if (column <= 6)
-            FillRowSet(g, size, row, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else if (column <= 11)
-            FillRowSet(g, size, row, selected, c.ColorRowBackExt, c.ColorRowBackExtAlt, c.ColorRowBackExtSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBackExt, c.ColorRowBackExtAlt, c.ColorRowBackExtSel);
         else
-            FillRowSet(g, size, row, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
 
         // Numbers are compared with numbers, extra numbers with extra numbers.
         const bool framed = (column >= 2 && column <= 6 && sharedWithSelectedDraw(row, column, 2, 6))
@@ -85,20 +82,20 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     }
     case ArchiveGridKind::Classifica:
         if (column == 0)
-            FillRowSet(g, size, row, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
         else if (column == 1)
-            FillRowSet(g, size, row, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else
-            FillRowSet(g, size, row, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
         break;
     case ArchiveGridKind::Gruppi11:
         if (column <= 4)
-            FillRowSet(g, size, row, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else
-            FillRowSet(g, size, row, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
         break;
     case ArchiveGridKind::Riepilogo:
-        DrawBackCell(g, size, row, c.ColorRisBackAlt, c.ColorRisBackAlt);
+        mPaint::DrawBackCell(g, QRect(QPoint(0, 0), size), row, column, c.ColorRisBackAlt, c.ColorRisBackAlt);
         break;
     }
 }

@@ -1,8 +1,8 @@
 #include "archive/archive_tables.h"
 
 #include "db/record_set.h"
+#include "db/sql_literals.h"
 
-#include <QLocale>
 #include <functional>
 
 namespace ArchiveTables {
@@ -17,17 +17,6 @@ const QStringList kRangeHeadings = {
 QString IntegerText(const RecordSet& rs, const QString& column)
 {
     return QString::number(rs.IntegerValue(column));
-}
-
-QString ItalianDate(const RecordSet& rs, const QString& column)
-{
-    const std::optional<QDate> date = rs.DateValue(column);
-    return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QString FormatNumber(double value, int decimals)
-{
-    return QLocale::system().toString(value, 'f', qMax(decimals, 0));
 }
 
 QString RankText(int rank)
@@ -96,7 +85,7 @@ GridContent BuildEstrazioni(RecordSet& rs)
     };
     GridContent grid = EstrazioniLayout();
     AddRows(grid, rs, [](const RecordSet& row, int) {
-        QStringList cells{ItalianDate(row, QStringLiteral("ES01_DATA")), row.StringValue(QStringLiteral("ES01_ORA"))};
+        QStringList cells{mDB::ItalianLongDate(row, QStringLiteral("ES01_DATA")), row.StringValue(QStringLiteral("ES01_ORA"))};
         for (const QString& column : integerColumns)
             cells << IntegerText(row, column);
         return cells;
@@ -118,7 +107,7 @@ GridContent BuildRitardatari(RecordSet& rs)
     AddRows(grid, rs, [](const RecordSet& row, int rank) {
         const QString time = row.StringValue(QStringLiteral("ST03_LAST_ORA")).trimmed();
         return QStringList{RankText(rank), IntegerText(row, QStringLiteral("ST03_NUMBER")),
-                           ItalianDate(row, QStringLiteral("ST03_LAST")), time.left(qMax(time.size() - 3, 0))};
+                           mDB::ItalianLongDate(row, QStringLiteral("ST03_LAST")), time.left(qMax(time.size() - 3, 0))};
     });
     return grid;
 }
@@ -157,14 +146,14 @@ GridContent BuildSomma(RecordSet& rs)
 GridContent BuildPariDispari(RecordSet& rs)
 {
     return BuildTipoValore(rs, [](const RecordSet& row) {
-        return FormatNumber(row.DoubleValue(QStringLiteral("VALORE")), 3);
+        return mDB::FormatNumber(row.DoubleValue(QStringLiteral("VALORE")), 3);
     });
 }
 
 GridContent BuildDistanze(RecordSet& rs)
 {
     return BuildTipoValore(rs, [](const RecordSet& row) {
-        return FormatNumber(row.DoubleValue(QStringLiteral("VALORE")), 0);
+        return mDB::FormatNumber(row.DoubleValue(QStringLiteral("VALORE")), 0);
     });
 }
 

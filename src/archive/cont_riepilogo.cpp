@@ -1,5 +1,8 @@
 #include "archive/cont_riepilogo.h"
 
+#include "ui/control_style.h"
+#include "ui/m_color.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -65,17 +68,14 @@ contRiepilogo::contRiepilogo(QWidget* parent) : QWidget(parent), m_layout(kDesig
         m_amounts.push_back(addLabel(QString::fromUtf8(text), QRect(120, top, 125, 22), topRight, 16, false, right));
 
     // Opening: the panel's own background, seen in the gap between the boxes.
-    m_background = QColor(0x7AB1C7);
+    m_background = mColor::WindowBackground();
 }
 
 QLabel* contRiepilogo::addLabel(const QString& text, const QRect& design, int anchors, int size, bool bold,
                                 Qt::Alignment align)
 {
     auto* label = new QLabel(text, this);
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(size);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), size, bold));
     label->setAlignment(align);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);

@@ -4,9 +4,11 @@
 #include "archive/archive_tables.h"
 #include "archive/cont_riepilogo.h"
 #include "archive/draw_handover.h"
+#include "ui/control_style.h"
+#include "ui/cust_button.h"
+#include "ui/m_color.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -14,10 +16,7 @@ const QSize kDesignSize(1260, 719);
 
 QFont PageFont(int size, bool bold)
 {
-    QFont font(QStringLiteral("Open Sans"));
-    font.setPointSize(size);
-    font.setBold(bold);
-    return font;
+    return ControlStyle::Font(QStringLiteral("Open Sans"), size, bold);
 }
 
 void SetBackground(QWidget* widget, const QColor& color)
@@ -126,9 +125,8 @@ void contStorico::CreateControls()
     m_cntRiep->SetColorBorder(QColor(0x0F7FFE));
     m_cntRiep->SetColorText(QColor(0, 0, 0));
 
-    m_cmdAggiornaEstrazioni = new QPushButton(QStringLiteral("Scarica estrazioni"), this);
-    m_cmdAggiornaEstrazioni->setFont(PageFont(14, false));
-    m_cmdAggiornaEstrazioni->setFocusPolicy(Qt::NoFocus);
+    m_cmdAggiornaEstrazioni = new CustButton(this);
+    m_cmdAggiornaEstrazioni->SetCaption(QStringLiteral("Scarica estrazioni"));
     m_layout.Add(m_cmdAggiornaEstrazioni, QRect(840, 667, 415, 47), bottomRight);
 
     m_grdPariDispari = addGrid(ArchiveGridKind::Riepilogo, 2, QRect(980, 504, 135, 95), bottomRight);
@@ -140,7 +138,7 @@ void contStorico::CreateControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(m_grdEstrazioni, &ArchiveGrid::SelectionChanged, this, &contStorico::grdEstrazioni_Change);
-    connect(m_cmdAggiornaEstrazioni, &QPushButton::clicked, this, &contStorico::cmdAggiornaEstrazioni_Action);
+    connect(m_cmdAggiornaEstrazioni, &CustButton::Action, this, &contStorico::cmdAggiornaEstrazioni_Action);
 }
 
 void contStorico::resizeEvent(QResizeEvent* event)
@@ -151,12 +149,12 @@ void contStorico::resizeEvent(QResizeEvent* event)
 
 void contStorico::Event_Open()
 {
-    SetBackground(this, QColor(0x7AB1C7));
+    SetBackground(this, mColor::WindowBackground());
     for (QLabel* label : m_labels)
-        SetTextColor(label, QColor(0xFEFEFE));
-    m_cntRiep->SetColorBorder(QColor(0x4A95B0));
-    m_cntRiep->SetColorBack(QColor(0xA4CAD9));
-    m_cntRiep->SetColorText(QColor(0x333333));
+        SetTextColor(label, mColor::WindowBackText());
+    m_cntRiep->SetColorBorder(mColor::WindowBorder());
+    m_cntRiep->SetColorBack(mColor::WindowTopBarBack());
+    m_cntRiep->SetColorText(mColor::WindowTopBarText());
     emit Open();
 }
 

@@ -14,7 +14,7 @@ class BuilderSumTarget;
 class CheckDrawTarget;
 class contRiepilogo;
 class QLabel;
-class QPushButton;
+class CustButton;
 
 // The draw archive page: the latest 3000 draws with their statistics, the delay and
 // frequency rankings, the range, sum, even/odd and distance tables, the prize table and
@@ -63,7 +63,7 @@ public:
     ArchiveGrid* grdDistanze() const { return m_grdDistanze; }
     ArchiveGrid* grdPariDispari() const { return m_grdPariDispari; }
     contRiepilogo* cntRiep() const { return m_cntRiep; }
-    QPushButton* cmdAggiornaEstrazioni() const { return m_cmdAggiornaEstrazioni; }
+    CustButton* cmdAggiornaEstrazioni() const { return m_cmdAggiornaEstrazioni; }
 
 signals:
     void AfterRefreshData();
@@ -89,7 +89,7 @@ private:
     ArchiveGrid* m_grdDistanze = nullptr;
     ArchiveGrid* m_grdPariDispari = nullptr;
     contRiepilogo* m_cntRiep = nullptr;
-    QPushButton* m_cmdAggiornaEstrazioni = nullptr;
+    CustButton* m_cmdAggiornaEstrazioni = nullptr;
     std::vector<std::unique_ptr<ArchiveCellPainting>> m_painting;
 
     ArchiveQueries* m_queries = nullptr;

@@ -1,6 +1,7 @@
 #include "archive/draw_handover.h"
 
 #include "db/record_set.h"
+#include "ui/m_funz.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QString ValueText(const QVariantMap& draw, const QString& key)
 QString DrawItemText(const QVariantMap& draw)
 {
     const std::optional<QDate> date = ParseStoredDate(draw.value(QStringLiteral("ES01_DATA")).toString());
-    const QString dateText = date ? date->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QString dateText = date ? mFunz::LongEuropeanDate(*date, QStringLiteral("/")) : QString();
     return dateText + QStringLiteral(" - ") + draw.value(QStringLiteral("ES01_ORA")).toString().trimmed();
 }
 

@@ -85,7 +85,7 @@ TEST(ArchiveTables, TipoValoreTablesFormatTheirValuesAndReadTheirFigures)
     EXPECT_EQ(sumValues.max, 265);
     EXPECT_EQ(sumValues.media, 137);
 
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     RecordSet evenOdd = FakeRows::TipoValore(QStringLiteral("tipo"), {{QStringLiteral("Dispari"), 1.5},
                                                                       {QStringLiteral("Pari"), 3.5}});
     const GridContent pariDispari = BuildPariDispari(evenOdd);

@@ -2,9 +2,9 @@
 #include "archive/cont_riepilogo.h"
 #include "archive/draw_handover.h"
 #include "fake_archive_queries.h"
+#include "ui/cust_button.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,7 +180,7 @@ TEST(contStorico, DownloadButtonShowsTheWindowThenRefreshes)
     Page p;
     QStringList steps;
     p.page.SetShowDownloadWindow([&] { steps << "window" << QString::number(p.queries.asked.size()); });
-    p.page.cmdAggiornaEstrazioni()->click();
+    p.page.cmdAggiornaEstrazioni()->Push();
     EXPECT_EQ(steps, (QStringList{"window", "0"}));
     EXPECT_EQ(p.queries.asked.first(), QStringLiteral("Estrazioni(3000)"));
     EXPECT_EQ(p.afterRefresh, 1);
