@@ -1,5 +1,6 @@
 #include "archive/cont_riepilogo.h"
 
+#include "app/anchors.h"
 #include "ui/control_style.h"
 #include "ui/m_color.h"
 
@@ -9,8 +10,6 @@
 namespace {
 
 const QSize kDesignSize(270, 400);
-const QRect kMontepremiDesign(0, 0, 270, 40);
-const QRect kViciteDesign(0, 45, 270, 355);
 
 void SetTextColor(QLabel* label, const QColor& color)
 {
@@ -21,13 +20,45 @@ void SetTextColor(QLabel* label, const QColor& color)
 
 }  // namespace
 
-contRiepilogo::contRiepilogo(QWidget* parent) : QWidget(parent), m_layout(kDesignSize)
+// A filled rectangle with an edge inside it; designed white with black edges of width 1.
+class PrizeBox : public QWidget {
+public:
+    PrizeBox(const QRect& design, Qt::Edges anchors, QWidget* parent) : QWidget(parent)
+    {
+        setGeometry(design);
+        Anchors::Set(this, anchors, kDesignSize);
+    }
+
+    QColor fill = QColor(0xFFFFFF);
+    QColor border = QColor(0, 0, 0);
+    int borderWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        g.fillRect(rect(), fill);
+        if (borderWidth <= 0)
+            return;
+        const qreal half = borderWidth / 2.0;
+        QPen pen(border, borderWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        g.setPen(pen);
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+};
+
+contRiepilogo::contRiepilogo(QWidget* parent) : QWidget(parent)
 {
     resize(kDesignSize);
     setFocusPolicy(Qt::NoFocus);
+    m_rctMontepremi = new PrizeBox(QRect(0, 0, 270, 40), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge, this);
+    m_rctVicite = new PrizeBox(QRect(0, 45, 270, 355), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
+                                   this);
 
-    const int leftTop = AnchorLeft | AnchorTop;
-    const int topRight = AnchorTop | AnchorRight;
+    const Qt::Edges leftTop = Qt::LeftEdge | Qt::TopEdge;
+    const Qt::Edges topRight = Qt::TopEdge | Qt::RightEdge;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
@@ -36,13 +67,13 @@ contRiepilogo::contRiepilogo(QWidget* parent) : QWidget(parent), m_layout(kDesig
     struct LabelDesign {
         const char* text;
         QRect design;
-        int anchors;
+        Qt::Edges anchors;
         int size;
         bool bold;
         Qt::Alignment align;
     };
     const LabelDesign labels[] = {
-        {"Montepremi Quintaroll", QRect(10, 5, 250, 30), leftTop | AnchorRight, 18, false, centre},
+        {"Montepremi Quintaroll", QRect(10, 5, 250, 30), leftTop | Qt::RightEdge, 18, false, centre},
         {"5", QRect(20, 175, 60, 22), leftTop, 16, false, centre},
         {"Vincite", QRect(20, 55, 80, 22), leftTop, 16, true, left},
         {"Importo €", QRect(135, 55, 110, 22), topRight, 16, true, right},
@@ -71,7 +102,7 @@ contRiepilogo::contRiepilogo(QWidget* parent) : QWidget(parent), m_layout(kDesig
     m_background = mColor::WindowBackground();
 }
 
-QLabel* contRiepilogo::addLabel(const QString& text, const QRect& design, int anchors, int size, bool bold,
+QLabel* contRiepilogo::addLabel(const QString& text, const QRect& design, Qt::Edges anchors, int size, bool bold,
                                 Qt::Alignment align)
 {
     auto* label = new QLabel(text, this);
@@ -80,7 +111,8 @@ QLabel* contRiepilogo::addLabel(const QString& text, const QRect& design, int an
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     SetTextColor(label, QColor(0, 0, 0));
-    m_layout.Add(label, design, anchors);
+    label->setGeometry(design);
+    Anchors::Set(label, anchors, kDesignSize);
     return label;
 }
 
@@ -94,22 +126,28 @@ std::vector<QLabel*> contRiepilogo::allLabels() const
 void contRiepilogo::SetColorBack(const QColor& color)
 {
     mColorBack = color;
-    m_boxFill = color;
-    update();
+    for (PrizeBox* box : {m_rctMontepremi, m_rctVicite}) {
+        box->fill = color;
+        box->update();
+    }
 }
 
 void contRiepilogo::SetColorBorder(const QColor& color)
 {
     mColorBorder = color;
-    m_boxBorder = color;
-    update();
+    for (PrizeBox* box : {m_rctMontepremi, m_rctVicite}) {
+        box->border = color;
+        box->update();
+    }
 }
 
 void contRiepilogo::SetBorderWith(qint64 width)
 {
     mBorderWith = width;
-    m_boxBorderWidth = static_cast<int>(qBound(qint64(0), width, qint64(1000)));
-    update();
+    for (PrizeBox* box : {m_rctMontepremi, m_rctVicite}) {
+        box->borderWidth = static_cast<int>(qBound(qint64(0), width, qint64(1000)));
+        box->update();
+    }
 }
 
 void contRiepilogo::SetColorText(const QColor& color)
@@ -119,40 +157,18 @@ void contRiepilogo::SetColorText(const QColor& color)
         SetTextColor(label, color);
 }
 
-QRect contRiepilogo::rctMontepremi() const
-{
-    return AnchoredRect(kMontepremiDesign, AnchorLeft | AnchorTop | AnchorRight, kDesignSize, size());
-}
-
-QRect contRiepilogo::rctVicite() const
-{
-    return AnchoredRect(kViciteDesign, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom, kDesignSize, size());
-}
-
-void contRiepilogo::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_layout.Apply(size());
-}
-
-void contRiepilogo::paintBox(QPainter& g, const QRect& box) const
-{
-    g.fillRect(box, m_boxFill);
-    if (m_boxBorderWidth <= 0)
-        return;
-    // The edge lies inside the box.
-    const qreal half = m_boxBorderWidth / 2.0;
-    QPen pen(m_boxBorder, m_boxBorderWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    g.setPen(pen);
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(box).adjusted(half, half, -half, -half));
-}
-
 void contRiepilogo::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), m_background);
-    paintBox(g, rctMontepremi());
-    paintBox(g, rctVicite());
+}
+
+QWidget* contRiepilogo::rctMontepremi() const
+{
+    return m_rctMontepremi;
+}
+
+QWidget* contRiepilogo::rctVicite() const
+{
+    return m_rctVicite;
 }

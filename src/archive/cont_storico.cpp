@@ -3,6 +3,7 @@
 #include "archive/archive_refresh.h"
 #include "archive/archive_tables.h"
 #include "archive/cont_riepilogo.h"
+#include "app/anchors.h"
 #include "archive/draw_handover.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
@@ -12,18 +13,9 @@
 
 namespace {
 
-const QSize kDesignSize(1260, 719);
-
 QFont PageFont(int size, bool bold)
 {
     return ControlStyle::Font(QStringLiteral("Open Sans"), size, bold);
-}
-
-void SetBackground(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
 }
 
 void SetTextColor(QLabel* label, const QColor& color)
@@ -45,17 +37,16 @@ void ShowTable(ArchiveGrid* grid, const std::optional<GridContent>& content)
 
 }  // namespace
 
-contStorico::contStorico(QWidget* parent) : QWidget(parent), m_layout(kDesignSize)
+contStorico::contStorico(QWidget* parent) : PageContainer(parent)
 {
+    setObjectName(QStringLiteral("contStorico"));
     resize(kDesignSize);
-    setAutoFillBackground(true);
-    SetBackground(this, QColor(0x999999));
     CreateControls();
 }
 
 contStorico::~contStorico() = default;
 
-ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect& design, int anchors)
+ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect& design, Qt::Edges anchors)
 {
     auto* grid = new ArchiveGrid(this);
     grid->setFont(PageFont(12, false));
@@ -64,7 +55,8 @@ ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect
     designed.headings = QStringList(columns);
     designed.columnWidths = QStringLiteral("*");
     grid->SetContent(std::move(designed));
-    m_layout.Add(grid, design, anchors);
+    grid->setGeometry(design);
+    Anchors::Set(grid, anchors, kDesignSize);
     const ArchiveGrid& estrazioni = m_grdEstrazioni ? *m_grdEstrazioni : *grid;
     m_painting.push_back(std::make_unique<ArchiveCellPainting>(kind, *this, *grid, estrazioni));
     grid->SetCellPainter(m_painting.back().get());
@@ -77,17 +69,17 @@ void contStorico::CreateControls()
         const char* caption;
         QRect design;
         int size;
-        int anchors;
+        Qt::Edges anchors;
     };
     const LabelDesign labels[] = {
-        {"Ultime 3000 estrazioni", QRect(5, 2, 250, 20), 14, AnchorLeft | AnchorTop},
-        {"Ritardatari", QRect(5, 405, 220, 20), 12, AnchorLeft | AnchorBottom},
-        {"Più Frequenti", QRect(230, 405, 160, 20), 12, AnchorLeft | AnchorBottom},
-        {"Gruppi da 11", QRect(395, 405, 440, 20), 12, AnchorLeft | AnchorBottom},
-        {"Gruppi da 11 (totali)", QRect(840, 405, 415, 20), 12, AnchorRight | AnchorBottom},
-        {"Media Somme", QRect(840, 484, 135, 20), 12, AnchorRight | AnchorBottom},
-        {"Pari / Dispari", QRect(980, 484, 135, 20), 12, AnchorRight | AnchorBottom},
-        {"Media Distanze", QRect(1120, 484, 135, 20), 12, AnchorRight | AnchorBottom},
+        {"Ultime 3000 estrazioni", QRect(5, 2, 250, 20), 14, Qt::LeftEdge | Qt::TopEdge},
+        {"Ritardatari", QRect(5, 405, 220, 20), 12, Qt::LeftEdge | Qt::BottomEdge},
+        {"Più Frequenti", QRect(230, 405, 160, 20), 12, Qt::LeftEdge | Qt::BottomEdge},
+        {"Gruppi da 11", QRect(395, 405, 440, 20), 12, Qt::LeftEdge | Qt::BottomEdge},
+        {"Gruppi da 11 (totali)", QRect(840, 405, 415, 20), 12, Qt::RightEdge | Qt::BottomEdge},
+        {"Media Somme", QRect(840, 484, 135, 20), 12, Qt::RightEdge | Qt::BottomEdge},
+        {"Pari / Dispari", QRect(980, 484, 135, 20), 12, Qt::RightEdge | Qt::BottomEdge},
+        {"Media Distanze", QRect(1120, 484, 135, 20), 12, Qt::RightEdge | Qt::BottomEdge},
     };
     const auto addLabel = [&](int index) {
         auto* label = new QLabel(QString::fromUtf8(labels[index].caption), this);
@@ -95,21 +87,22 @@ void contStorico::CreateControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         SetTextColor(label, QColor(0xFFFFFF));
-        m_layout.Add(label, labels[index].design, labels[index].anchors);
+        label->setGeometry(labels[index].design);
+        Anchors::Set(label, labels[index].anchors, kDesignSize);
         m_labels.push_back(label);
     };
-    const int bottomLeft = AnchorLeft | AnchorBottom;
-    const int bottomRight = AnchorRight | AnchorBottom;
+    const Qt::Edges bottomLeft = Qt::LeftEdge | Qt::BottomEdge;
+    const Qt::Edges bottomRight = Qt::RightEdge | Qt::BottomEdge;
 
     addLabel(0);
     m_grdEstrazioni = addGrid(ArchiveGridKind::Estrazioni, 28, QRect(5, 25, 970, 373),
-                              AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+                              Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     m_grdRitardatari = addGrid(ArchiveGridKind::Classifica, 4, QRect(5, 425, 220, 289), bottomLeft);
     addLabel(1);
     addLabel(2);
     m_grdFrequenti = addGrid(ArchiveGridKind::Classifica, 3, QRect(230, 425, 160, 289), bottomLeft);
     addLabel(3);
-    m_grdGruppi11 = addGrid(ArchiveGridKind::Gruppi11, 6, QRect(395, 425, 440, 289), bottomLeft | AnchorRight);
+    m_grdGruppi11 = addGrid(ArchiveGridKind::Gruppi11, 6, QRect(395, 425, 440, 289), bottomLeft | Qt::RightEdge);
     addLabel(4);
     m_grdGruppi11Tot = addGrid(ArchiveGridKind::Riepilogo, 5, QRect(840, 425, 415, 47), bottomRight);
     addLabel(5);
@@ -119,7 +112,8 @@ void contStorico::CreateControls()
     addLabel(7);
 
     m_cntRiep = new contRiepilogo(this);
-    m_layout.Add(m_cntRiep, QRect(985, 25, 270, 373), AnchorTop | AnchorRight | AnchorBottom);
+    m_cntRiep->setGeometry(985, 25, 270, 373);
+    Anchors::Set(m_cntRiep, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, kDesignSize);
     m_cntRiep->SetBorderWith(1);
     m_cntRiep->SetColorBack(QColor(0xB1D6D6));
     m_cntRiep->SetColorBorder(QColor(0x0F7FFE));
@@ -127,7 +121,8 @@ void contStorico::CreateControls()
 
     m_cmdAggiornaEstrazioni = new CustButton(this);
     m_cmdAggiornaEstrazioni->SetCaption(QStringLiteral("Scarica estrazioni"));
-    m_layout.Add(m_cmdAggiornaEstrazioni, QRect(840, 667, 415, 47), bottomRight);
+    m_cmdAggiornaEstrazioni->setGeometry(840, 667, 415, 47);
+    Anchors::Set(m_cmdAggiornaEstrazioni, bottomRight, kDesignSize);
 
     m_grdPariDispari = addGrid(ArchiveGridKind::Riepilogo, 2, QRect(980, 504, 135, 95), bottomRight);
 
@@ -141,21 +136,15 @@ void contStorico::CreateControls()
     connect(m_cmdAggiornaEstrazioni, &CustButton::Action, this, &contStorico::cmdAggiornaEstrazioni_Action);
 }
 
-void contStorico::resizeEvent(QResizeEvent* event)
+void contStorico::OpenPage()
 {
-    QWidget::resizeEvent(event);
-    m_layout.Apply(size());
-}
-
-void contStorico::Event_Open()
-{
-    SetBackground(this, mColor::WindowBackground());
+    SetBackgroundColor(mColor::WindowBackground());
     for (QLabel* label : m_labels)
         SetTextColor(label, mColor::WindowBackText());
     m_cntRiep->SetColorBorder(mColor::WindowBorder());
     m_cntRiep->SetColorBack(mColor::WindowTopBarBack());
     m_cntRiep->SetColorText(mColor::WindowTopBarText());
-    emit Open();
+    PageContainer::OpenPage();
 }
 
 void contStorico::RefreshData()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "archive/anchored_layout.h"
+#include "app/page_container.h"
 #include "archive/archive_cell_painting.h"
 #include "archive/archive_grid_colors.h"
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,12 +13,13 @@ class BuilderSumTarget;
 class CheckDrawTarget;
 class contRiepilogo;
 class QLabel;
+class wMain;
 class CustButton;
 
 // The draw archive page: the latest 3000 draws with their statistics, the delay and
 // frequency rankings, the range, sum, even/odd and distance tables, the prize table and
 // the download button. Its colour properties are those of ArchiveGridColors.
-class contStorico : public QWidget, public ArchiveGridColors {
+class contStorico : public PageContainer, public ArchiveGridColors {
     Q_OBJECT
 public:
     explicit contStorico(QWidget* parent = nullptr);
@@ -33,7 +33,7 @@ public:
     qint64 SommaMedia = 0;
 
     // The main window; set by its handler of Open.
-    QWidget* ParentWindow = nullptr;
+    wMain* ParentWindow = nullptr;
 
     // Where the page reads its rows, where it hands the selected draw and where it
     // presets the builder's sums; set by the main window before the first refresh.
@@ -44,7 +44,7 @@ public:
     void SetShowDownloadWindow(std::function<void()> show) { m_showDownloadWindow = std::move(show); }
 
     // The page's opening: its colours, then Open.
-    void Event_Open();
+    void OpenPage() override;
     // Refills every table; ends at the first table whose query gives no row.
     void RefreshData();
     void RefreshRitardatari();
@@ -67,18 +67,13 @@ public:
 
 signals:
     void AfterRefreshData();
-    void Open();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateControls();
-    ArchiveGrid* addGrid(ArchiveGridKind kind, int columns, const QRect& design, int anchors);
+    ArchiveGrid* addGrid(ArchiveGridKind kind, int columns, const QRect& design, Qt::Edges anchors);
     void grdEstrazioni_Change();
     void cmdAggiornaEstrazioni_Action();
 
-    AnchoredLayout m_layout;
     std::vector<QLabel*> m_labels;
     ArchiveGrid* m_grdEstrazioni = nullptr;
     ArchiveGrid* m_grdRitardatari = nullptr;

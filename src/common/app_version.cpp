@@ -10,6 +10,8 @@ QString VersioneMaxjMin()
     return QString::number(kMajorVersion) + QLatin1Char('.') + minor.right(2);
 }
 
+QDate DATACOMPILAZIONE() { return QDate(2024, 4, 19); }
+
 QString kYes(const QString& /*language*/) { return QStringLiteral("Yes"); }
 
 int VersionNumber(const QString& version)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The application's identity: title, version numbers and localisable constants.
@@ -14,6 +15,9 @@ QString Title();
 
 // The version as the major number, a point and a two-digit minor number ("5.10").
 QString VersioneMaxjMin();
+
+// The build date of this version, 19 April 2024.
+QDate DATACOMPILAZIONE();
 
 // Caption of the confirming button of the message dialogs; the same text in every language.
 QString kYes(const QString& language = QString());

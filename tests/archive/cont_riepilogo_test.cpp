@@ -45,6 +45,7 @@ TEST(contRiepilogo, DefaultsAreStoredButTheBoxesKeepTheirDesign)
 TEST(contRiepilogo, SettersRecolourBothBoxesAndEveryLabel)
 {
     contRiepilogo panel;
+    panel.show();
     panel.resize(270, 373);
     panel.SetColorBorder(QColor(0x4A95B0));
     panel.SetColorBack(QColor(0xA4CAD9));

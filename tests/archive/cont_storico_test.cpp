@@ -46,7 +46,7 @@ struct Page {
         page.SetQueries(&queries);
         page.SetCheckTarget(&check);
         page.SetBuilderTarget(&builder);
-        page.Event_Open();
+        page.OpenPage();
     }
 };
 
@@ -164,7 +164,7 @@ TEST(contStorico, OpeningColoursThePageAndRaisesOpen)
     int open = 0;
     QObject::connect(&page, &contStorico::Open, [&] { ++open; });
     EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0x999999));
-    page.Event_Open();
+    page.OpenPage();
     EXPECT_EQ(open, 1);
     EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0x7AB1C7));
     for (int index = 0; index < 8; ++index)

@@ -1,0 +1,129 @@
+#include "app/archive_preparation.h"
+
+#include "common/app_version.h"
+#include "common/debug_log.h"
+#include "db/db_sqlite.h"
+
+#include <QFile>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool writeArchiveVersion(DbSQLite& db, const QString& version)
+{
+    if (db.SQLExecute(QStringLiteral("update IM01_SETTINGS set IM01_VERSION = ? where IM01_ID = 1"),
+                      {version.trimmed()}))
+        return true;
+    DebugLog::Write(QStringLiteral("mDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode()) +
+                    QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
+    return false;
+}
+
+void connectLogged(DbSQLite& db)
+{
+    if (!db.Connect())
+        DebugLog::Write(QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
+}
+
+void logReplaceFailure(const QString& reason)
+{
+    DebugLog::Write(QStringLiteral("wMain.Open - Archivio non sostituito: ") + reason);
+}
+
+// The version of a database file opened read-only, empty when it cannot be read.
+QString versionOfFile(const QString& path)
+{
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    if (!db.Connect())
+        return QString();
+    return ArchivePreparation::ReadVersion(db);
+}
+
+}  // namespace
+
+namespace ArchivePreparation {
+
+QString ReadVersion(DbSQLite& db)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select * from IM01_SETTINGS where IM01_ID = 1"));
+    if (!rs || rs->RecordCount() == 0)
+        return QString();
+    return rs->StringValue(QStringLiteral("IM01_VERSION"));
+}
+
+bool ShouldReplace(int archiveVersion, int templateVersion) { return archiveVersion < templateVersion; }
+
+bool ShouldWriteVersion(int archiveVersion) { return archiveVersion < App::kNonReleaseVersion; }
+
+bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
+{
+    const QString archivePath = archive.DatabaseFile();
+    const QString newPath = archivePath + QStringLiteral(".new");
+    QFile::remove(newPath);
+
+    bool replaced = false;
+    if (!QFile::copy(templatePath, newPath)) {
+        logReplaceFailure(QStringLiteral("copia del modello non riuscita"));
+    } else {
+        QFile copied(newPath);
+        copied.setPermissions(copied.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (versionOfFile(newPath).isEmpty()) {
+            logReplaceFailure(QStringLiteral("la copia del modello non ha una versione leggibile"));
+        } else {
+            archive.Close();
+            std::error_code error;
+            std::filesystem::rename(std::filesystem::path(newPath.toStdU16String()),
+                                    std::filesystem::path(archivePath.toStdU16String()), error);
+            if (error)
+                logReplaceFailure(QString::fromLocal8Bit(error.message()));
+            replaced = !error;
+        }
+    }
+    QFile::remove(newPath);
+    connectLogged(archive);
+    return replaced;
+}
+
+Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
+{
+    Outcome outcome;
+    archive.Close();
+    archive.pathDb = pathAppIni + QStringLiteral("Quintaroll.s3db");
+    archive.SetDatabaseFile(archive.pathDb);
+    archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
+    connectLogged(archive);
+    archive.currVersionDB = ReadVersion(archive);
+    outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
+
+    DbSQLite templateDb;
+    templateDb.pathDb = pathAppIni + QStringLiteral("Quintaroll_ini.s3db");
+    templateDb.SetDatabaseFile(templateDb.pathDb);
+    templateDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    connectLogged(templateDb);
+    templateDb.currVersionDB = ReadVersion(templateDb);
+    outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);
+    templateDb.Close();
+
+    outcome.bSovrascriviDB = ShouldReplace(outcome.iDbAppVersion, outcome.templateVersion);
+    int versionInPlace = outcome.iDbAppVersion;
+    if (outcome.bSovrascriviDB) {
+        DebugLog::Write(QStringLiteral("bSovrascriviDB: SI"));
+        outcome.replaced = ReplaceArchiveByTemplate(archive, templateDb.pathDb);
+        if (outcome.replaced) {
+            archive.currVersionDB = ReadVersion(archive);
+            versionInPlace = App::VersionNumber(archive.currVersionDB);
+        }
+    }
+
+    if (ShouldWriteVersion(versionInPlace)) {
+        if (versionInPlace <= 212)
+            DebugLog::Write(QStringLiteral("iDbAppVersion <= 212"));
+        outcome.versionWritten = writeArchiveVersion(archive, App::VersioneMaxjMin());
+    }
+    return outcome;
+}
+
+}  // namespace ArchivePreparation

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class DbSQLite;
+
+// The draw archive's preparation at start: opening it, comparing its version with the
+// template's and the program's, replacing it by a newer template and recording the version.
+namespace ArchivePreparation {
+
+// What the preparation found and did.
+struct Outcome {
+    int iDbAppVersion = 0;     // the archive's version number as found at start
+    int templateVersion = 0;   // the template's version number (0 when unreadable)
+    bool bSovrascriviDB = false;
+    bool replaced = false;     // the archive file is now a copy of the template
+    bool versionWritten = false;
+};
+
+// IM01_VERSION of row 1 of IM01_SETTINGS; empty when it cannot be read.
+QString ReadVersion(DbSQLite& db);
+
+// The archive is replaced only by a template with a higher version number.
+bool ShouldReplace(int archiveVersion, int templateVersion);
+
+// The program's version is recorded in an archive whose version number is below it.
+bool ShouldWriteVersion(int archiveVersion);
+
+// Puts a copy of the template in place of the archive file of the connection: the template is
+// copied to a temporary file beside the archive, checked (it opens and holds a version), and
+// only then moved over the archive. The connection is closed for the swap and connected again
+// to the archive file, replaced or not. On any failure the old archive stays and false is returned.
+bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath);
+
+// Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"
+// when the template is newer and writes the program's version into the file in place when that
+// file's version is older than the program. Failures are logged; the connection stays set on
+// the archive file, connected when the file could be opened.
+Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni);
+
+}  // namespace ArchivePreparation

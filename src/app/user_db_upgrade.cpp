@@ -1,0 +1,156 @@
+#include "app/user_db_upgrade.h"
+
+#include "common/app_version.h"
+#include "common/debug_log.h"
+#include "db/db_sqlite.h"
+
+#include <QSet>
+
+namespace {
+
+struct NewColumn {
+    const char* name;
+    const char* definition;
+};
+
+// Fixed numbers: files of version 1.00 and older.
+constexpr NewColumn kFixedNumberColumns[] = {
+    {"SS01_FISSA1", "integer null default 0"},
+    {"SS01_FISSA1_NUM", "integer null default 0"},
+    {"SS01_FISSA2", "integer null default 0"},
+    {"SS01_FISSA2_NUM", "integer null default 0"},
+};
+
+// User groups: files of version 2.13 and older.
+constexpr NewColumn kUserGroupColumns[] = {
+    {"SS01_GRUPPO1", "integer null default 0"},     {"SS01_GRUPPO1_MIN", "integer null default 0"},
+    {"SS01_GRUPPO1_MAX", "integer null default 1"}, {"SS01_GRUPPO1_NUMS", "nvarchar(300) null"},
+    {"SS01_GRUPPO2", "integer null default 0"},     {"SS01_GRUPPO2_MIN", "integer null default 0"},
+    {"SS01_GRUPPO2_MAX", "integer null default 1"}, {"SS01_GRUPPO2_NUMS", "nvarchar(300) null"},
+    {"SS01_GRUPPO3", "integer null default 0"},     {"SS01_GRUPPO3_MIN", "integer null default 0"},
+    {"SS01_GRUPPO3_MAX", "integer null default 1"}, {"SS01_GRUPPO3_NUMS", "nvarchar(300) null"},
+};
+
+constexpr int kFixedNumbersUpTo = 100;
+constexpr int kUserGroupsUpTo = 213;
+
+void logError(const DbSQLite& db)
+{
+    DebugLog::Write(QStringLiteral("wMain.Open - ErrorCode: ") + QString::number(db.ErrorCode()) +
+                    QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
+}
+
+bool execute(DbSQLite& db, const QString& sql)
+{
+    const bool ok = db.SQLExecute(sql);
+    if (!ok)
+        logError(db);
+    return ok;
+}
+
+bool tableExists(DbSQLite& db, const QString& table)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' and name = ?"),
+                                 {table});
+    return rs && rs->RecordCount() > 0;
+}
+
+bool writeVersion(DbSQLite& db, const QString& version)
+{
+    if (db.SQLExecute(QStringLiteral("update IM00_SETTINGS set IM00_VERSION = ? where IM00_ID = 1"),
+                      {version.trimmed()}))
+        return true;
+    DebugLog::Write(QStringLiteral("userDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode()) +
+                    QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
+    return false;
+}
+
+// The column names of the saved-systems table, upper case; empty when the table cannot be read.
+QSet<QString> savedSystemColumns(DbSQLite& db)
+{
+    QSet<QString> names;
+    const auto rs = db.SQLSelect(QStringLiteral("select * from SS01_SISTEMI limit 0"));
+    if (rs) {
+        for (const QString& column : rs->ColumnNames())
+            names.insert(column.toUpper());
+    } else {
+        logError(db);
+    }
+    return names;
+}
+
+void createVersionTable(DbSQLite& db)
+{
+    const bool created = execute(db, QStringLiteral("CREATE TABLE [IM00_SETTINGS] (\n"
+                                                    "[IM00_ID] INTEGER  PRIMARY KEY AUTOINCREMENT NOT NULL,\n"
+                                                    "[IM00_VERSION] VARCHAR(10)  NULL\n"
+                                                    ")\n"));
+    if (created)
+        execute(db, QStringLiteral("insert into [IM00_SETTINGS] ([IM00_ID],[IM00_VERSION]) values (1, '1.00')"));
+}
+
+// Adds the missing columns of one upgrade; true when every column of it exists afterwards.
+template <size_t N>
+bool addMissingColumns(DbSQLite& db, const NewColumn (&columns)[N], QSet<QString>& existing, QStringList& added)
+{
+    bool complete = !existing.isEmpty();
+    for (const NewColumn& column : columns) {
+        const QString name = QString::fromLatin1(column.name);
+        if (existing.contains(name))
+            continue;
+        const QString sql = QStringLiteral("alter table [SS01_SISTEMI] add COLUMN [") + name + QStringLiteral("] ") +
+                            QString::fromLatin1(column.definition);
+        if (!existing.isEmpty() && execute(db, sql)) {
+            existing.insert(name);
+            added.append(name);
+        } else {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+}  // namespace
+
+namespace UserDbUpgrade {
+
+QString ReadVersion(DbSQLite& db)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select * from IM00_SETTINGS where IM00_ID = 1"));
+    if (!rs || rs->RecordCount() == 0)
+        return QString();
+    return rs->StringValue(QStringLiteral("IM00_VERSION"));
+}
+
+Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni)
+{
+    Outcome outcome;
+    userDb.Close();
+    userDb.pathDbUser = pathAppIni + QStringLiteral("UserData.s3db");
+    userDb.SetDatabaseFile(userDb.pathDbUser);
+    userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
+    if (!userDb.Connect())
+        DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
+
+    if (!tableExists(userDb, QStringLiteral("IM00_SETTINGS")))
+        createVersionTable(userDb);
+
+    outcome.versionBefore = App::VersionNumber(ReadVersion(userDb));
+    if (outcome.versionBefore >= App::kNonReleaseVersion)
+        return outcome;
+
+    QSet<QString> existing = savedSystemColumns(userDb);
+    bool complete = true;
+    if (outcome.versionBefore <= kFixedNumbersUpTo)
+        complete = addMissingColumns(userDb, kFixedNumberColumns, existing, outcome.addedColumns) && complete;
+    if (outcome.versionBefore <= kUserGroupsUpTo)
+        complete = addMissingColumns(userDb, kUserGroupColumns, existing, outcome.addedColumns) && complete;
+
+    if (complete)
+        outcome.versionWritten = writeVersion(userDb, App::VersioneMaxjMin());
+    else
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData non aggiornato alla versione ") + App::VersioneMaxjMin());
+    return outcome;
+}
+
+}  // namespace UserDbUpgrade

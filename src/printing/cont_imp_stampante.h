@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/page_container.h"
+
+// The printer calibration page.
+class contImpStampante : public PageContainer {
+    Q_OBJECT
+public:
+    explicit contImpStampante(QWidget* parent = nullptr);
+
+    // Sets its own background when it opens.
+    void OpenPage() override;
+};

@@ -1,0 +1,3 @@
+#include "saved/cont_sistemi_salvati.h"
+
+contSistemiSalvati::contSistemiSalvati(QWidget* parent) : PageContainer(parent) { setObjectName(QStringLiteral("contSistemiSalvati")); }

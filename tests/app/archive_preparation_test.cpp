@@ -1,0 +1,134 @@
+#include "app/archive_preparation.h"
+#include "common/debug_log.h"
+#include "db/db_sqlite.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// An archive file with a version table (a row only when a version is given) and a marker
+// that tells which file it was made as.
+void makeArchive(const QString& path, const std::optional<QString>& version, const QString& marker)
+{
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("create table IM01_SETTINGS (IM01_ID INTEGER PRIMARY KEY, IM01_VERSION VARCHAR(10));"
+                                             "create table MARK (NAME TEXT)")));
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into MARK (NAME) values (?)"), {marker}));
+    if (version) {
+        ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into IM01_SETTINGS values (1, ?)"), {*version}));
+    }
+}
+
+QString readOne(DbSQLite& db, const QString& sql)
+{
+    const auto rs = db.SQLSelect(sql);
+    return rs && rs->RecordCount() > 0 ? rs->At(0, 0).toString() : QStringLiteral("<none>");
+}
+
+QString marker(DbSQLite& db) { return readOne(db, QStringLiteral("select NAME from MARK")); }
+QString version(DbSQLite& db) { return readOne(db, QStringLiteral("select IM01_VERSION from IM01_SETTINGS where IM01_ID = 1")); }
+
+struct Folder {
+    TempFolder temp;
+    QString ini() const { return temp.path() + QLatin1Char('/'); }
+    QString archive() const { return ini() + QStringLiteral("Quintaroll.s3db"); }
+    QString templ() const { return ini() + QStringLiteral("Quintaroll_ini.s3db"); }
+};
+
+}  // namespace
+
+TEST(ArchivePreparation, VersionsDecideReplacementAndVersionWrite)
+{
+    const std::optional<QString> none;
+    const struct {
+        const char* name;
+        std::optional<QString> archive;   // none: a version table without its row
+        std::optional<QString> templ;
+        bool archiveFile;
+        bool templateFile;
+        bool replaced;
+        const char* finalVersion;
+        bool written;
+        bool oldArchiveLine;
+    } cases[] = {
+        {"same version", QStringLiteral("5.10"), QStringLiteral("5.10"), true, true, false, "5.10", false, false},
+        {"older archive", QStringLiteral("5.00"), QStringLiteral("5.10"), true, true, true, "5.10", false, false},
+        {"both 2.12", QStringLiteral("2.12"), QStringLiteral("2.12"), true, true, false, "5.10", true, true},
+        {"2.13, older template", QStringLiteral("2.13"), QStringLiteral("2.00"), true, true, false, "5.10", true, false},
+        {"no version row", none, QStringLiteral("2.00"), true, true, true, "5.10", true, true},
+        {"template older than program", QStringLiteral("2.00"), QStringLiteral("3.00"), true, true, true, "5.10", true, false},
+        {"missing template", QStringLiteral("2.50"), none, true, false, false, "5.10", true, false},
+        {"newer archive", QStringLiteral("5.20"), QStringLiteral("5.10"), true, true, false, "5.20", false, false},
+        {"newer template still", QStringLiteral("5.20"), QStringLiteral("5.30"), true, true, true, "5.30", false, false},
+        {"5.1 is 51", QStringLiteral("5.1"), QStringLiteral("5.10"), true, true, true, "5.10", false, false},
+        {"missing archive", none, QStringLiteral("5.10"), false, true, true, "5.10", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder folder;
+        if (c.archiveFile)
+            makeArchive(folder.archive(), c.archive, QStringLiteral("archive"));
+        if (c.templateFile)
+            makeArchive(folder.templ(), c.templ, QStringLiteral("template"));
+
+        DbSQLite db;
+        DebugLogCapture log;
+        const auto outcome = ArchivePreparation::PrepareArchive(db, folder.ini());
+
+        EXPECT_EQ(outcome.replaced, c.replaced);
+        EXPECT_EQ(outcome.bSovrascriviDB, c.replaced);
+        EXPECT_EQ(log.contains(QStringLiteral("bSovrascriviDB: SI")), c.replaced);
+        EXPECT_EQ(outcome.versionWritten, c.written);
+        EXPECT_EQ(log.contains(QStringLiteral("iDbAppVersion <= 212")), c.oldArchiveLine);
+        ASSERT_TRUE(db.IsConnected());
+        EXPECT_EQ(db.pathDb, folder.archive());
+        EXPECT_EQ(marker(db), c.replaced ? QStringLiteral("template") : QStringLiteral("archive"));
+        EXPECT_EQ(version(db), QString::fromLatin1(c.finalVersion));
+        EXPECT_EQ(db.currVersionDB, c.replaced ? *c.templ : c.archive.value_or(QString()));
+        EXPECT_FALSE(QFile::exists(folder.archive() + QStringLiteral(".new")));
+    }
+}
+
+TEST(ArchivePreparation, FailedReplacementKeepsTheOldArchive)
+{
+    const struct {
+        const char* name;
+        bool templateIsDatabase;
+        bool blockTemporaryFile;
+    } cases[] = {
+        {"template copy holds no version", false, false},
+        {"temporary copy cannot be written", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder folder;
+        makeArchive(folder.archive(), QStringLiteral("5.00"), QStringLiteral("archive"));
+        if (c.templateIsDatabase) {
+            makeArchive(folder.templ(), QStringLiteral("5.10"), QStringLiteral("template"));
+        } else {
+            QFile garbage(folder.templ());
+            ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+            garbage.write("not a database");
+        }
+        if (c.blockTemporaryFile) {
+            const QString blocker = folder.archive() + QStringLiteral(".new");
+            ASSERT_TRUE(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        }
+
+        DbSQLite db;
+        db.SetDatabaseFile(folder.archive());
+        ASSERT_TRUE(db.Connect());
+        DebugLogCapture log;
+        EXPECT_FALSE(ArchivePreparation::ReplaceArchiveByTemplate(db, folder.templ()));
+        EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - Archivio non sostituito: ")));
+        ASSERT_TRUE(db.IsConnected());
+        EXPECT_EQ(marker(db), QStringLiteral("archive"));
+        EXPECT_EQ(version(db), QStringLiteral("5.00"));
+    }
+}

@@ -1,0 +1,147 @@
+#include "app/user_db_upgrade.h"
+#include "common/debug_log.h"
+#include "db/db_sqlite.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const QStringList kFixedColumns = {QStringLiteral("SS01_FISSA1"), QStringLiteral("SS01_FISSA1_NUM"),
+                                   QStringLiteral("SS01_FISSA2"), QStringLiteral("SS01_FISSA2_NUM")};
+
+QStringList groupColumns()
+{
+    QStringList names;
+    for (int g = 1; g <= 3; ++g) {
+        const QString stem = QStringLiteral("SS01_GRUPPO") + QString::number(g);
+        names << stem << stem + QStringLiteral("_MIN") << stem + QStringLiteral("_MAX") << stem + QStringLiteral("_NUMS");
+    }
+    return names;
+}
+
+// A user database whose saved-systems table holds one saved row and the given extra columns.
+void makeUserDatabase(const QString& path, const std::optional<QString>& version, const QStringList& present,
+                      bool withSavedSystems = true)
+{
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    if (withSavedSystems) {
+        QString create = QStringLiteral("create table SS01_SISTEMI (SS01_ID INTEGER PRIMARY KEY, SS01_NOME TEXT");
+        for (const QString& column : present)
+            create += QStringLiteral(", ") + column + QStringLiteral(" integer");
+        ASSERT_TRUE(db.SQLExecute(create + QLatin1Char(')')));
+        ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into SS01_SISTEMI (SS01_NOME) values ('vecchio')")));
+    }
+    if (version) {
+        ASSERT_TRUE(db.SQLExecute(QStringLiteral("create table IM00_SETTINGS (IM00_ID INTEGER PRIMARY KEY, IM00_VERSION VARCHAR(10))")));
+        ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into IM00_SETTINGS values (1, ?)"), {*version}));
+    }
+}
+
+QStringList columnsOf(DbSQLite& db)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select * from SS01_SISTEMI limit 0"));
+    return rs ? rs->ColumnNames() : QStringList();
+}
+
+QString storedVersion(DbSQLite& db)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select IM00_VERSION from IM00_SETTINGS where IM00_ID = 1"));
+    return rs && rs->RecordCount() > 0 ? rs->StringValue(QStringLiteral("IM00_VERSION")) : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+TEST(UserDbUpgrade, AddsTheColumnsTheVersionNeedsAndRecordsTheVersion)
+{
+    const QStringList allColumns = kFixedColumns + groupColumns();
+    const std::optional<QString> noVersionTable;
+    const struct {
+        const char* name;
+        std::optional<QString> version;
+        QStringList present;
+        QStringList added;
+        const char* finalVersion;
+        bool written;
+    } cases[] = {
+        {"no version table", noVersionTable, {}, allColumns, "5.10", true},
+        {"1.00 with a fixed column already there", QStringLiteral("1.00"), {QStringLiteral("SS01_FISSA1")},
+         allColumns.mid(1), "5.10", true},
+        {"2.13", QStringLiteral("2.13"), kFixedColumns, groupColumns(), "5.10", true},
+        {"2.13 with a group column already there", QStringLiteral("2.13"), kFixedColumns + QStringList{QStringLiteral("SS01_GRUPPO2_MIN")},
+         groupColumns().mid(0, 5) + groupColumns().mid(6), "5.10", true},
+        {"2.14", QStringLiteral("2.14"), allColumns, {}, "5.10", true},
+        {"5.10", QStringLiteral("5.10"), allColumns, {}, "5.10", false},
+        {"6.00 is not downgraded", QStringLiteral("6.00"), allColumns, {}, "6.00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QString ini = folder.path() + QLatin1Char('/');
+        makeUserDatabase(ini + QStringLiteral("UserData.s3db"), c.version, c.present);
+
+        DbSQLite db;
+        DebugLogCapture log;
+        const auto outcome = UserDbUpgrade::PrepareUserDatabase(db, ini);
+
+        EXPECT_EQ(outcome.addedColumns, c.added);
+        EXPECT_EQ(outcome.versionWritten, c.written);
+        EXPECT_FALSE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
+        ASSERT_TRUE(db.IsConnected());
+        EXPECT_EQ(db.pathDbUser, ini + QStringLiteral("UserData.s3db"));
+        EXPECT_EQ(storedVersion(db), QString::fromLatin1(c.finalVersion));
+        const QStringList columns = columnsOf(db);
+        for (const QString& column : allColumns)
+            EXPECT_TRUE(columns.contains(column)) << column.toStdString();
+    }
+}
+
+TEST(UserDbUpgrade, SavedSystemsFromBeforeTheUpgradeReadTheDefaults)
+{
+    TempFolder folder;
+    const QString ini = folder.path() + QLatin1Char('/');
+    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("1.00"), {});
+    DbSQLite db;
+    UserDbUpgrade::PrepareUserDatabase(db, ini);
+
+    const auto rs = db.SQLSelect(QStringLiteral("select * from SS01_SISTEMI"));
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_FISSA1")), 0);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_GRUPPO1")), 0);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_GRUPPO1_MIN")), 0);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_GRUPPO1_MAX")), 1);
+    EXPECT_TRUE(rs->IsNull(QStringLiteral("SS01_GRUPPO1_NUMS")));
+}
+
+TEST(UserDbUpgrade, VersionIsKeptWhenTheColumnsCannotBeAdded)
+{
+    TempFolder folder;
+    const QString ini = folder.path() + QLatin1Char('/');
+    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("2.13"), {}, false);
+    DbSQLite db;
+    DebugLogCapture log;
+    const auto outcome = UserDbUpgrade::PrepareUserDatabase(db, ini);
+
+    EXPECT_TRUE(outcome.addedColumns.isEmpty());
+    EXPECT_FALSE(outcome.versionWritten);
+    EXPECT_EQ(storedVersion(db), QStringLiteral("2.13"));
+    EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
+}
+
+TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
+{
+    TempFolder folder;
+    const QString ini = folder.path() + QLatin1Char('/');
+    DbSQLite db;
+    DebugLogCapture log;
+    const auto outcome = UserDbUpgrade::PrepareUserDatabase(db, ini);
+
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_FALSE(outcome.versionWritten);
+    EXPECT_FALSE(QFile::exists(ini + QStringLiteral("UserData.s3db")));
+    EXPECT_FALSE(log.lines().isEmpty());
+}
