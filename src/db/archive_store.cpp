@@ -27,6 +27,23 @@ QStringList integers(std::initializer_list<qint64> values)
     return literals;
 }
 
+// The six recomputed columns of a totals row, over the rows of ES04_STATS the filter selects.
+QStringList sommeLines(const QString& prefix, const QString& filter)
+{
+    const QString subquery = QStringLiteral("Round((Select %1(%2) from ES04_STATS") + filter + QStringLiteral("),0)");
+    const struct { const char* column; const char* aggregate; const char* source; } columns[] = {
+        {"SOMMA_MIN", "Min", "ES04_SOMMA"},        {"SOMMA_MAX", "Max", "ES04_SOMMA"},
+        {"SOMMA_MED", "avg", "ES04_SOMMA"},        {"DIST_MIN_MED", "avg", "ES04_DIST_MIN"},
+        {"DIST_MAX_MED", "avg", "ES04_DIST_MAX"},  {"DIST_MED", "avg", "ES04_DIST_MED"},
+    };
+    QStringList lines;
+    for (const auto& c : columns) {
+        lines.append((lines.isEmpty() ? QStringLiteral("set ") : QStringLiteral(", ")) + prefix + QLatin1String(c.column)
+                     + QStringLiteral(" = ") + subquery.arg(QLatin1String(c.aggregate), QLatin1String(c.source)));
+    }
+    return lines;
+}
+
 }  // namespace
 
 namespace mDB {
@@ -89,7 +106,7 @@ bool Insert_ES01(DbSQLite& db, qint64 anno, const QDate& data, const QString& or
                  qint64 num1Ext, qint64 num2Ext, qint64 num3Ext, qint64 num4Ext, qint64 num5Ext,
                  qint64 counter)
 {
-    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(ora)};
+    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(StoredTime(ora))};
     values += integers({num1, num2, num3, num4, num5, num1Ext, num2Ext, num3Ext, num4Ext, num5Ext, counter});
     QStringList lines{QStringLiteral("insert into ES01_ESTRAZIONI"),
                       QStringLiteral("(ES01_ANNO, ES01_DATA, ES01_ORA"),
@@ -110,7 +127,7 @@ bool Insert_ES04(DbSQLite& db, qint64 anno, const QDate& data, const QString& or
                  qint64 num3RitPos, qint64 num3FreqPos, qint64 num4RitPos, qint64 num4FreqPos,
                  qint64 num5RitPos, qint64 num5FreqPos)
 {
-    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(ora)};
+    QStringList values{SqlInteger(anno), SqlDateFormat(data), SqlString(StoredTime(ora))};
     values += integers({range01_11, range12_22, range23_33, range34_44, range45_55, pari, dispari, consecutivi, somma,
                         distMin, distMax, distMed, num1RitPos, num1FreqPos, num2RitPos, num2FreqPos, num3RitPos,
                         num3FreqPos, num4RitPos, num4FreqPos, num5RitPos, num5FreqPos});
@@ -177,27 +194,6 @@ bool Insert_ST05(DbSQLite& db, qint64 number, qint64 ritardo)
                                      QStringLiteral(";")}),
                           QStringLiteral("INSERT INTO ST05_NUM_RITARDI -> Num: ") + SqlInteger(number));
 }
-
-namespace {
-
-// The six recomputed columns of a totals row, over the rows of ES04_STATS the filter selects.
-QStringList sommeLines(const QString& prefix, const QString& filter)
-{
-    const QString subquery = QStringLiteral("Round((Select %1(%2) from ES04_STATS") + filter + QStringLiteral("),0)");
-    const struct { const char* column; const char* aggregate; const char* source; } columns[] = {
-        {"SOMMA_MIN", "Min", "ES04_SOMMA"},        {"SOMMA_MAX", "Max", "ES04_SOMMA"},
-        {"SOMMA_MED", "avg", "ES04_SOMMA"},        {"DIST_MIN_MED", "avg", "ES04_DIST_MIN"},
-        {"DIST_MAX_MED", "avg", "ES04_DIST_MAX"},  {"DIST_MED", "avg", "ES04_DIST_MED"},
-    };
-    QStringList lines;
-    for (const auto& c : columns) {
-        lines.append((lines.isEmpty() ? QStringLiteral("set ") : QStringLiteral(", ")) + prefix + QLatin1String(c.column)
-                     + QStringLiteral(" = ") + subquery.arg(QLatin1String(c.aggregate), QLatin1String(c.source)));
-    }
-    return lines;
-}
-
-}  // namespace
 
 bool Update_ST01_SOMME(DbSQLite& db)
 {

@@ -42,6 +42,7 @@ std::optional<RecordSet> GetRs_ES01(DbSQLite& db, DrawOrder order = DrawOrder::S
 // five numbers; -1 when no such draw is stored or the query failed.
 qint64 GetRs_ES01_PreviousCounter(DbSQLite& db, qint64 number, qint64 beforeCounter);
 
+// The time is stored zero-padded 'HH:MM:SS' (see StoredTime).
 bool Insert_ES01(DbSQLite& db, qint64 anno, const QDate& data, const QString& ora,
                  qint64 num1, qint64 num2, qint64 num3, qint64 num4, qint64 num5,
                  qint64 num1Ext, qint64 num2Ext, qint64 num3Ext, qint64 num4Ext, qint64 num5Ext,

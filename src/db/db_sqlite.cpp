@@ -24,6 +24,11 @@ bool DbSQLite::open(int flags)
 {
     Close();
     clearError();
+    if (m_file.isEmpty()) {
+        // SQLite would open a private temporary database: there is no file to connect to.
+        setError(SQLITE_CANTOPEN, QStringLiteral("no database file"));
+        return false;
+    }
     sqlite3* db = nullptr;
     const QByteArray path = m_file.toUtf8();
     const int rc = sqlite3_open_v2(path.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -54,6 +54,26 @@ public:
 
     sqlite3* Handle() const { return m_db; }
 
+    // Schema and version operations. Each connects when the connection is closed (and then
+    // closes it again afterwards); a connection that is open stays open. A failed connect is
+    // shown in an "Error" dialog. Table and column names are quoted as identifiers.
+
+    // True when the table has a column of that name, compared without regard to case.
+    virtual bool CheckFiledExtist(const QString& table, const QString& column);
+    // Adds a column of the given type, "(length)" appended when the length is above 0. The
+    // flag has no effect. A type holding anything but letters, digits, blanks, "_", ",",
+    // ".", "+", "-" and parentheses is refused.
+    virtual bool CreateField(const QString& table, const QString& column, const QString& type, bool flag, qint64 length);
+    // 0 the column was there already, 1 it was added, 2 adding it failed.
+    virtual int CreateFieldIfNotExists(const QString& table, const QString& column, const QString& type, bool flag,
+                                       qint64 length);
+    // Creates the settings table ST01_SETTINGS with its row 1 holding the program's version.
+    virtual bool CreateTableSetting();
+    // ST01_DBVERSION of row 1, or "0.0.0" when it cannot be read.
+    virtual QString GetDatabaseVersion();
+    // Sets ST01_DBVERSION of row 1 to the program's version.
+    virtual bool UpdateDatabaseVersion();
+
     // Properties the main window writes and reads back.
     QString pathDb;
     QString currVersionDB;

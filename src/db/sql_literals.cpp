@@ -3,6 +3,7 @@
 #include "db/record_set.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -71,6 +72,16 @@ QString SqlDateTimeFormat(const QDateTime& dateTime)
     if (!dateTime.isValid())
         return QStringLiteral("NULL");
     return QLatin1Char('\'') + dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
+}
+
+QString StoredTime(const QString& time)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(time);
+    if (!match.hasMatch())
+        return time;
+    const QTime parsed(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return parsed.isValid() ? parsed.toString(QStringLiteral("HH:mm:ss")) : time;
 }
 
 QString SqlDecimal(double value, qint64 decimals)

@@ -24,6 +24,10 @@ QString SqlDateFormat(const QDateTime& dateTime);
 // 'YYYY-MM-DD HH:MM:SS' on the 24-hour clock, or NULL for an absent date.
 QString SqlDateTimeFormat(const QDateTime& dateTime);
 
+// A draw time in its stored form 'HH:MM:SS', zero-padded ("20:0" gives "20:00:00"); a text
+// that is no time of day is returned unchanged.
+QString StoredTime(const QString& time);
+
 // A numeric literal with a point and exactly the given decimals (0 to 37), in every locale.
 // NaN and infinity have no literal: they give NULL.
 QString SqlDecimal(double value, qint64 decimals);

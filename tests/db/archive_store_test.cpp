@@ -81,6 +81,12 @@ TEST(ArchiveDraws, DrawAndStatisticsRowsPairOnYearDateAndTime)
     EXPECT_EQ(a.text(QStringLiteral("select typeof(ES01_NUM1) || typeof(ES01_COUNTER) || typeof(ES04_SOMMA) from ES01_ESTRAZIONI, ES04_STATS")),
               QStringLiteral("integerintegerinteger"));
     EXPECT_EQ(a.text(QStringLiteral("select ES01_NUM1 || '-' || ES01_NUM2 from ES01_ESTRAZIONI")), QStringLiteral("3-4"));
+
+    // A time given as hours and minutes is stored as the same 'HH:MM:SS' in both tables.
+    ASSERT_TRUE(insertDraw(a.db, 2024, day, QStringLiteral("9:00"), {1, 2, 3, 4, 5}, 2));
+    ASSERT_TRUE(insertStats(a.db, 2024, day, QStringLiteral("9:00"), 15, 1, 1, 1));
+    EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI join ES04_STATS on ES04_ANNO = ES01_ANNO "
+                                      "and ES04_DATA = ES01_DATA and ES04_ORA = ES01_ORA where ES01_ORA = '09:00:00'")), 1);
 }
 
 TEST(ArchiveDraws, OrdersByYearDateAndTime)
@@ -306,4 +312,40 @@ TEST(ArchiveConnection, IsOneLongLivedObject)
 {
     EXPECT_EQ(&mDB::DB(), &mDB::DB());
     EXPECT_FALSE(mDB::DB().IsConnected());
+}
+
+TEST(ArchiveDraws, ADrawWithItsRowsIsOneUnit)
+{
+    ArchiveFixture a;
+    const QDate day(2024, 6, 1);
+    const auto storeDraw = [&](bool failHalfWay) {
+        Transaction tx(a.db);
+        bool ok = insertDraw(a.db, 2024, day, QStringLiteral("20:00"), {3, 4, 5, 30, 31}, 1)
+                  && insertStats(a.db, 2024, day, QStringLiteral("20:00"), 73, 1, 25, 13)
+                  && mDB::Insert_ST01(a.db) && mDB::Update_ST01_SOMME(a.db);
+        if (failHalfWay)
+            ok = ok && mDB::Insert_ST01(a.db);  // the totals row exists already
+        auto sync = mDB::GetRs_UP01(a.db);
+        if (ok && sync) {
+            mDB::RowEditor edit(a.db, QStringLiteral("UP01_SYNC"), *sync);
+            edit.SetInteger(QStringLiteral("UP01_LAST_ANNO"), 2024);
+            edit.SetDate(QStringLiteral("UP01_LAST_DATA"), day);
+            edit.SetString(QStringLiteral("UP01_LAST_ORA"), QStringLiteral("20:00:00"));
+            edit.SetInteger(QStringLiteral("UP01_LAST_COUNTER"), 1);
+            ok = edit.Update();
+        }
+        return ok && tx.Commit();
+    };
+
+    EXPECT_FALSE(storeDraw(true));
+    EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 0);
+    EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from ES04_STATS")), 0);
+    EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from ST01_TOTAL_STATS")), 0);
+    EXPECT_EQ(a.scalar(QStringLiteral("select UP01_LAST_COUNTER from UP01_SYNC")), 0);
+
+    EXPECT_TRUE(storeDraw(false));
+    EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 1);
+    EXPECT_EQ(a.scalar(QStringLiteral("select ST01_SOMMA_MED from ST01_TOTAL_STATS")), 73);
+    EXPECT_EQ(a.text(QStringLiteral("select UP01_LAST_DATA || ' ' || UP01_LAST_ORA || ' ' || UP01_LAST_COUNTER from UP01_SYNC")),
+              QStringLiteral("2024-06-01 20:00:00 1"));
 }

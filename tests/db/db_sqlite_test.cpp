@@ -37,6 +37,14 @@ TEST(DbSQLite, ConnectNeverCreatesAMissingFile)
     EXPECT_TRUE(db.Error());
 }
 
+TEST(DbSQLite, ConnectWithoutAFileFails)
+{
+    DbSQLite db;
+    EXPECT_FALSE(db.Connect());
+    EXPECT_TRUE(db.Error());
+    EXPECT_FALSE(db.IsConnected());
+}
+
 TEST(DbSQLite, ReadOnlyConnectionRefusesWrites)
 {
     NewDatabase fixture;

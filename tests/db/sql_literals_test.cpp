@@ -116,3 +116,13 @@ TEST(SqlLiterals, ItalianDatesOfColumnValues)
     EXPECT_EQ(mDB::ItalianLongDate(QVariant(QDateTime(QDate(2025, 1, 1), QTime(12, 0)))), QStringLiteral("01/01/2025"));
     EXPECT_EQ(mDB::ItalianShortDate(QVariant(QDate(2005, 7, 9))), QStringLiteral("09/07/05"));
 }
+
+TEST(SqlLiterals, DrawTimesAreStoredZeroPadded)
+{
+    const struct { const char* text; const char* stored; } cases[] = {
+        {"20:00", "20:00:00"}, {"9:5", "09:05:00"}, {" 13:00:00 ", "13:00:00"}, {"7:30:5", "07:30:05"},
+        {"25:00", "25:00"}, {"ore 20", "ore 20"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mDB::StoredTime(QString::fromLatin1(c.text)), QString::fromLatin1(c.stored)) << c.text;
+}
