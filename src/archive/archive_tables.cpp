@@ -204,13 +204,13 @@ GridContent BuildGruppi11Tot(RecordSet& rs)
                                 QStringLiteral("GRP4"), QStringLiteral("GRP5")});
 }
 
-qint64 RankOf(const GridContent& ranking, qint64 number)
+std::vector<qint64> RankedNumbers(const GridContent& ranking)
 {
-    for (int row = 0; row < ranking.RowCount(); ++row) {
-        if (LeadingNumber(ranking.Cell(row, 1)) == number)
-            return LeadingNumber(ranking.Cell(row, 0));
-    }
-    return 0;
+    std::vector<qint64> numbers;
+    numbers.reserve(static_cast<size_t>(ranking.RowCount()));
+    for (int row = 0; row < ranking.RowCount(); ++row)
+        numbers.push_back(LeadingNumber(ranking.Cell(row, 1)));
+    return numbers;
 }
 
 }  // namespace ArchiveTables

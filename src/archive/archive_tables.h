@@ -48,8 +48,7 @@ struct TipoValori {
 };
 TipoValori ReadTipoValori(RecordSet& rs);
 
-// The rank of a number in a ranking grid: the leading number of the rank cell of the
-// first row whose number cell holds it; 0 when no row does.
-qint64 RankOf(const GridContent& ranking, qint64 number);
+// The numbers of a ranking grid in the order of its rows (the number column read as a number).
+std::vector<qint64> RankedNumbers(const GridContent& ranking);
 
 }  // namespace ArchiveTables

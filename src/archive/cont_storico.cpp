@@ -1,10 +1,13 @@
 #include "archive/cont_storico.h"
 
+#include "archive/archive_db_queries.h"
 #include "archive/archive_refresh.h"
 #include "archive/archive_tables.h"
 #include "archive/cont_riepilogo.h"
 #include "app/anchors.h"
 #include "archive/draw_handover.h"
+#include "db/archive_store.h"
+#include "db/rankings.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
@@ -37,7 +40,9 @@ void ShowTable(ArchiveGrid* grid, const std::optional<GridContent>& content)
 
 }  // namespace
 
-contStorico::contStorico(QWidget* parent) : PageContainer(parent)
+contStorico::contStorico(QWidget* parent)
+    : PageContainer(parent), m_archiveQueries(std::make_unique<ArchiveDbQueries>(mDB::DB())),
+      m_queries(m_archiveQueries.get())
 {
     setObjectName(QStringLiteral("contStorico"));
     resize(kDesignSize);
@@ -149,8 +154,6 @@ void contStorico::OpenPage()
 
 void contStorico::RefreshData()
 {
-    if (!m_queries)
-        return;
     const ArchiveRefreshResult result = RunArchiveRefresh(*m_queries);
 
     // Selecting the newest draw hands it over to the check at once.
@@ -178,24 +181,26 @@ void contStorico::RefreshData()
 
 void contStorico::RefreshRitardatari()
 {
-    if (m_queries)
-        ShowTable(m_grdRitardatari, ::RefreshRitardatari(*m_queries));
+    ShowTable(m_grdRitardatari, ::RefreshRitardatari(*m_queries));
 }
 
 void contStorico::RefreshFrequenti()
 {
-    if (m_queries)
-        ShowTable(m_grdFrequenti, ::RefreshFrequenti(*m_queries));
+    ShowTable(m_grdFrequenti, ::RefreshFrequenti(*m_queries));
 }
 
 qint64 contStorico::GetPosRitardo(qint64 number) const
 {
-    return ArchiveTables::RankOf(m_grdRitardatari->Content(), number);
+    NumberRankings rankings;
+    rankings.ritardatari = ArchiveTables::RankedNumbers(m_grdRitardatari->Content());
+    return rankings.PosRitardo(number);
 }
 
 qint64 contStorico::GetPosFrequenza(qint64 number) const
 {
-    return ArchiveTables::RankOf(m_grdFrequenti->Content(), number);
+    NumberRankings rankings;
+    rankings.frequenti = ArchiveTables::RankedNumbers(m_grdFrequenti->Content());
+    return rankings.PosFrequenza(number);
 }
 
 void contStorico::grdEstrazioni_Change()

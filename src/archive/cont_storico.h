@@ -35,8 +35,8 @@ public:
     // The main window; set by its handler of Open.
     wMain* ParentWindow = nullptr;
 
-    // Where the page reads its rows, where it hands the selected draw and where it
-    // presets the builder's sums; set by the main window before the first refresh.
+    // Where the page reads its rows (the archive connection unless replaced), where it
+    // hands the selected draw and where it presets the builder's sums.
     void SetQueries(ArchiveQueries* queries) { m_queries = queries; }
     void SetCheckTarget(CheckDrawTarget* target) { m_checkTarget = target; }
     void SetBuilderTarget(BuilderSumTarget* target) { m_builderTarget = target; }
@@ -87,7 +87,8 @@ private:
     CustButton* m_cmdAggiornaEstrazioni = nullptr;
     std::vector<std::unique_ptr<ArchiveCellPainting>> m_painting;
 
-    ArchiveQueries* m_queries = nullptr;
+    std::unique_ptr<ArchiveQueries> m_archiveQueries;
+    ArchiveQueries* m_queries;
     CheckDrawTarget* m_checkTarget = nullptr;
     BuilderSumTarget* m_builderTarget = nullptr;
     std::function<void()> m_showDownloadWindow;

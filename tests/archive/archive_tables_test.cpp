@@ -1,4 +1,5 @@
 #include "archive/archive_tables.h"
+#include "db/rankings.h"
 #include "db/record_set.h"
 #include "fake_archive_queries.h"
 
@@ -58,16 +59,17 @@ TEST(ArchiveTables, RankingsShowRankNumberAndLastDrawOrCount)
 TEST(ArchiveTables, RankLookupFollowsTheRankingOrderWithTiesAndAbsentNumbers)
 {
     RecordSet frequent = FakeRows::Frequenti({{7, 120}, {3, 99}, {12, 99}, {1, 5}});
-    const GridContent frequency = BuildFrequenti(frequent);
+    NumberRankings rankings;
+    rankings.frequenti = RankedNumbers(BuildFrequenti(frequent));
     // Tied counts take consecutive ranks in the order the ranking gives them.
     const std::vector<std::pair<qint64, qint64>> cases = {{7, 1}, {3, 2}, {12, 3}, {1, 4}, {2, 0}, {0, 0}, {56, 0}};
     for (const auto& [number, rank] : cases)
-        EXPECT_EQ(RankOf(frequency, number), rank) << number;
+        EXPECT_EQ(rankings.PosFrequenza(number), rank) << number;
 
     RecordSet late = FakeRows::Ritardatari({{20, QStringLiteral("2026-01-02"), QStringLiteral("09:00:00")},
                                             {10, QStringLiteral("2026-01-02"), QStringLiteral("09:00:00")}});
-    EXPECT_EQ(RankOf(BuildRitardatari(late), 10), 2);
-    EXPECT_EQ(RankOf(RitardatariLayout(), 10), 0);
+    EXPECT_EQ(RankedNumbers(BuildRitardatari(late)), (std::vector<qint64>{20, 10}));
+    EXPECT_TRUE(RankedNumbers(RitardatariLayout()).empty());
 }
 
 TEST(ArchiveTables, TipoValoreTablesFormatTheirValuesAndReadTheirFigures)
