@@ -2,9 +2,9 @@
 
 #include "archive/archive_grid_model.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -95,6 +95,7 @@ ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new Arch
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
+    viewport()->installEventFilter(this);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveGrid::SelectionChanged);
 }
 
@@ -135,10 +136,11 @@ void ArchiveGrid::SelectRow(int row)
     selectRow(row);
 }
 
-void ArchiveGrid::resizeEvent(QResizeEvent* event)
+bool ArchiveGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    QTableView::resizeEvent(event);
-    applyColumnWidths();
+    if (watched == viewport() && event->type() == QEvent::Resize)
+        applyColumnWidths();
+    return QTableView::eventFilter(watched, event);
 }
 
 void ArchiveGrid::applyColumnWidths()

@@ -50,7 +50,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The viewport narrows when the scroll bar shows: the star columns follow it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyColumnWidths();

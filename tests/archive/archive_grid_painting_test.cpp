@@ -2,7 +2,9 @@
 #include "archive/archive_tables.h"
 #include "fake_archive_queries.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,4 +146,18 @@ TEST(ArchiveGridPainting, ColumnWidthsShareWhatTheFixedColumnsLeave)
     EXPECT_EQ(ColumnWidths(QStringLiteral("*"), 3, 100), (std::vector<int>{33, 33, 34}));
     EXPECT_EQ(ColumnWidths(QStringLiteral("80,60"), 2, 100), (std::vector<int>{80, 60}));
     EXPECT_EQ(ColumnWidths(QStringLiteral("80,*"), 2, 50), (std::vector<int>{80, 0}));
+}
+
+TEST(ArchiveGridPainting, StarColumnsFillTheViewportAlsoWithAScrollBar)
+{
+    ArchiveGrid grid;
+    GridContent content = ArchiveTables::FrequentiLayout();
+    for (int number = 1; number <= 55; ++number)
+        content.AddRow({QString::number(number) + QChar(0x00B0), QString::number(number), QStringLiteral("1")}, {});
+    grid.SetContent(content);
+    grid.show();
+    grid.resize(160, 289);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width());
 }
