@@ -1,10 +1,10 @@
 #include "archive/cont_storico.h"
 
+#include "app/anchors.h"
 #include "archive/archive_db_queries.h"
 #include "archive/archive_refresh.h"
 #include "archive/archive_tables.h"
 #include "archive/cont_riepilogo.h"
-#include "app/anchors.h"
 #include "archive/draw_handover.h"
 #include "db/archive_store.h"
 #include "db/rankings.h"
