@@ -1,6 +1,5 @@
 #include "benchmark.h"
 
-#include <QDir>
 #include <algorithm>
 
 namespace Bench {
@@ -27,12 +26,6 @@ std::vector<Benchmark> All()
     std::sort(benchmarks.begin(), benchmarks.end(),
               [](const Benchmark& a, const Benchmark& b) { return a.name < b.name; });
     return benchmarks;
-}
-
-QString SourceFile(const QString& relativePath)
-{
-    const QString root = qEnvironmentVariable("QUINTAROLL_SOURCE_DIR", QStringLiteral(QUINTAROLL_SOURCE_DIR));
-    return QDir(root).filePath(relativePath);
 }
 
 }  // namespace Bench

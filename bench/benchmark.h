@@ -26,10 +26,6 @@ bool Register(const char* name, const char* unit, Function run);
 // Every registered benchmark, by name.
 std::vector<Benchmark> All();
 
-// A file of the source tree (the schemas and fixtures that benchmarks build on); the
-// environment variable QUINTAROLL_SOURCE_DIR, when set, names another tree.
-QString SourceFile(const QString& relativePath);
-
 }  // namespace Bench
 
 #define QUINTAROLL_BENCHMARK(name, unit)                                                 \

@@ -11,7 +11,8 @@ class QWidget;
 namespace Anchors {
 
 // The control must be placed at its designed geometry inside a parent of the designed size
-// parentDesignSize; from then on every resize of the parent places it again.
+// parentDesignSize; from then on every resize of the parent places it again (Qt delivers the
+// resize of a hidden parent when it is shown).
 void Set(QWidget* control, Qt::Edges edges, const QSize& parentDesignSize);
 
 }  // namespace Anchors

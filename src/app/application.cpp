@@ -1,8 +1,11 @@
 #include "app/application.h"
 
+#include "app/w_main.h"
 #include "common/app_version.h"
+#include "ui/control_style.h"
+#include "ui/qt_message_dialogs.h"
 
-#include <QWidget>
+#include <QScreen>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -13,9 +16,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 int Application::Run()
 {
-    QWidget window;
-    window.setWindowTitle(App::Title());
-    window.resize(1000, 700);
+    InstallMessageDialogs();
+    ControlStyle::RegisterOpenSans();
+    m_start.CreaCartelleProgramma();
+
+    wMain window(m_start);
+    window.Open();
+    const QRect screen = primaryScreen()->availableGeometry();
+    window.move(screen.center() - window.frameGeometry().center() + window.pos());
     window.show();
     return exec();
 }

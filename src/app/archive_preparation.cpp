@@ -2,6 +2,7 @@
 
 #include "common/app_version.h"
 #include "common/debug_log.h"
+#include "db/archive_store.h"
 #include "db/db_sqlite.h"
 
 #include <QFile>
@@ -9,16 +10,6 @@
 #include <system_error>
 
 namespace {
-
-bool writeArchiveVersion(DbSQLite& db, const QString& version)
-{
-    if (db.SQLExecute(QStringLiteral("update IM01_SETTINGS set IM01_VERSION = ? where IM01_ID = 1"),
-                      {version.trimmed()}))
-        return true;
-    DebugLog::Write(QStringLiteral("mDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode()) +
-                    QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
-    return false;
-}
 
 void connectLogged(DbSQLite& db)
 {
@@ -39,20 +30,12 @@ QString versionOfFile(const QString& path)
     db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     if (!db.Connect())
         return QString();
-    return ArchivePreparation::ReadVersion(db);
+    return mDB::GetDatabaseVersionIni(db);
 }
 
 }  // namespace
 
 namespace ArchivePreparation {
-
-QString ReadVersion(DbSQLite& db)
-{
-    const auto rs = db.SQLSelect(QStringLiteral("select * from IM01_SETTINGS where IM01_ID = 1"));
-    if (!rs || rs->RecordCount() == 0)
-        return QString();
-    return rs->StringValue(QStringLiteral("IM01_VERSION"));
-}
 
 bool ShouldReplace(int archiveVersion, int templateVersion) { return archiveVersion < templateVersion; }
 
@@ -95,7 +78,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     archive.SetDatabaseFile(archive.pathDb);
     archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     connectLogged(archive);
-    archive.currVersionDB = ReadVersion(archive);
+    archive.currVersionDB = mDB::GetDatabaseVersion(archive);
     outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
 
     DbSQLite templateDb;
@@ -103,7 +86,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     templateDb.SetDatabaseFile(templateDb.pathDb);
     templateDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     connectLogged(templateDb);
-    templateDb.currVersionDB = ReadVersion(templateDb);
+    templateDb.currVersionDB = mDB::GetDatabaseVersionIni(templateDb);
     outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);
     templateDb.Close();
 
@@ -113,7 +96,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
         DebugLog::Write(QStringLiteral("bSovrascriviDB: SI"));
         outcome.replaced = ReplaceArchiveByTemplate(archive, templateDb.pathDb);
         if (outcome.replaced) {
-            archive.currVersionDB = ReadVersion(archive);
+            archive.currVersionDB = mDB::GetDatabaseVersion(archive);
             versionInPlace = App::VersionNumber(archive.currVersionDB);
         }
     }
@@ -121,7 +104,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     if (ShouldWriteVersion(versionInPlace)) {
         if (versionInPlace <= 212)
             DebugLog::Write(QStringLiteral("iDbAppVersion <= 212"));
-        outcome.versionWritten = writeArchiveVersion(archive, App::VersioneMaxjMin());
+        outcome.versionWritten = mDB::AggiornaVersioneDatabase(archive, App::VersioneMaxjMin());
     }
     return outcome;
 }

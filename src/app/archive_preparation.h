@@ -17,9 +17,6 @@ struct Outcome {
     bool versionWritten = false;
 };
 
-// IM01_VERSION of row 1 of IM01_SETTINGS; empty when it cannot be read.
-QString ReadVersion(DbSQLite& db);
-
 // The archive is replaced only by a template with a higher version number.
 bool ShouldReplace(int archiveVersion, int templateVersion);
 

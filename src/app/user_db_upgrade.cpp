@@ -3,6 +3,7 @@
 #include "common/app_version.h"
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
+#include "db/user_store.h"
 
 #include <QSet>
 
@@ -46,23 +47,6 @@ bool execute(DbSQLite& db, const QString& sql)
     if (!ok)
         logError(db);
     return ok;
-}
-
-bool tableExists(DbSQLite& db, const QString& table)
-{
-    const auto rs = db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' and name = ?"),
-                                 {table});
-    return rs && rs->RecordCount() > 0;
-}
-
-bool writeVersion(DbSQLite& db, const QString& version)
-{
-    if (db.SQLExecute(QStringLiteral("update IM00_SETTINGS set IM00_VERSION = ? where IM00_ID = 1"),
-                      {version.trimmed()}))
-        return true;
-    DebugLog::Write(QStringLiteral("userDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode()) +
-                    QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
-    return false;
 }
 
 // The column names of the saved-systems table, upper case; empty when the table cannot be read.
@@ -114,17 +98,10 @@ bool addMissingColumns(DbSQLite& db, const NewColumn (&columns)[N], QSet<QString
 
 namespace UserDbUpgrade {
 
-QString ReadVersion(DbSQLite& db)
-{
-    const auto rs = db.SQLSelect(QStringLiteral("select * from IM00_SETTINGS where IM00_ID = 1"));
-    if (!rs || rs->RecordCount() == 0)
-        return QString();
-    return rs->StringValue(QStringLiteral("IM00_VERSION"));
-}
-
-Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni)
+Outcome PrepareUserDatabase(const QString& pathAppIni)
 {
     Outcome outcome;
+    DbSQLite& userDb = userDB::uDB();
     userDb.Close();
     userDb.pathDbUser = pathAppIni + QStringLiteral("UserData.s3db");
     userDb.SetDatabaseFile(userDb.pathDbUser);
@@ -132,10 +109,10 @@ Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni)
     if (!userDb.Connect())
         DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
 
-    if (!tableExists(userDb, QStringLiteral("IM00_SETTINGS")))
+    if (!userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS")))
         createVersionTable(userDb);
 
-    outcome.versionBefore = App::VersionNumber(ReadVersion(userDb));
+    outcome.versionBefore = App::VersionNumber(userDB::GetDatabaseVersion());
     if (outcome.versionBefore >= App::kNonReleaseVersion)
         return outcome;
 
@@ -147,7 +124,7 @@ Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni)
         complete = addMissingColumns(userDb, kUserGroupColumns, existing, outcome.addedColumns) && complete;
 
     if (complete)
-        outcome.versionWritten = writeVersion(userDb, App::VersioneMaxjMin());
+        outcome.versionWritten = userDB::AggiornaVersioneDatabase(App::VersioneMaxjMin());
     else
         DebugLog::Write(QStringLiteral("wMain.Open - UserData non aggiornato alla versione ") + App::VersioneMaxjMin());
     return outcome;

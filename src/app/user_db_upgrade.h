@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class DbSQLite;
-
 // The user database's preparation at start: its version table and the columns that newer
 // versions added to the saved-systems table.
 namespace UserDbUpgrade {
@@ -16,13 +14,10 @@ struct Outcome {
     bool versionWritten = false;
 };
 
-// IM00_VERSION of row 1 of IM00_SETTINGS; empty when it cannot be read.
-QString ReadVersion(DbSQLite& db);
-
-// Opens "UserData.s3db" of the folder on the connection, creates IM00_SETTINGS with the row
+// Opens "UserData.s3db" of the folder on the user-database connection userDB::uDB(), creates IM00_SETTINGS with the row
 // (1, '1.00') when missing, and, while the file's version is older than the program, adds each
 // missing column of the upgrades that its version needs, one statement per column. The program's
 // version is written only when every column of those upgrades exists. Failures are logged.
-Outcome PrepareUserDatabase(DbSQLite& userDb, const QString& pathAppIni);
+Outcome PrepareUserDatabase(const QString& pathAppIni);
 
 }  // namespace UserDbUpgrade

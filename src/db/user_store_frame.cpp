@@ -1,6 +1,7 @@
 #include "db/user_store_frame.h"
 
 #include "common/debug_log.h"
+#include "db/store_conventions.h"
 #include "db/transaction.h"
 #include "db/user_store.h"
 
@@ -10,10 +11,7 @@ namespace userDB::frame {
 
 void LogError() { LogError(uDB()); }
 
-void LogError(const DbSQLite& db)
-{
-    DebugLog::Write(QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
-}
+void LogError(const DbSQLite& db) { DebugLog::Write(mDB::ErrorLine(db)); }
 
 bool Write(const QString& sql, const QVariantList& binds, const QString& tag, qint64* newKey)
 {

@@ -1,5 +1,7 @@
 #include "printing/cont_imp_stampante.h"
 
+#include "ui/m_color.h"
+
 contImpStampante::contImpStampante(QWidget* parent) : PageContainer(parent)
 {
     setObjectName(QStringLiteral("contImpStampante"));
@@ -7,6 +9,6 @@ contImpStampante::contImpStampante(QWidget* parent) : PageContainer(parent)
 
 void contImpStampante::OpenPage()
 {
-    SetBackgroundColor(QColor(0x7A, 0xB1, 0xC7));
+    SetBackgroundColor(mColor::WindowBackground());
     PageContainer::OpenPage();
 }

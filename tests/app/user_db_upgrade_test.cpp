@@ -1,6 +1,7 @@
 #include "app/user_db_upgrade.h"
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
+#include "db/user_store.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -54,6 +55,11 @@ QString storedVersion(DbSQLite& db)
     return rs && rs->RecordCount() > 0 ? rs->StringValue(QStringLiteral("IM00_VERSION")) : QStringLiteral("<none>");
 }
 
+// Closes the user-database connection when a case ends, before its folder goes.
+struct ClosesUserDb {
+    ~ClosesUserDb() { userDB::uDB().Close(); }
+};
+
 }  // namespace
 
 TEST(UserDbUpgrade, AddsTheColumnsTheVersionNeedsAndRecordsTheVersion)
@@ -81,12 +87,13 @@ TEST(UserDbUpgrade, AddsTheColumnsTheVersionNeedsAndRecordsTheVersion)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
+        ClosesUserDb closes;
         const QString ini = folder.path() + QLatin1Char('/');
         makeUserDatabase(ini + QStringLiteral("UserData.s3db"), c.version, c.present);
 
-        DbSQLite db;
         DebugLogCapture log;
-        const auto outcome = UserDbUpgrade::PrepareUserDatabase(db, ini);
+        const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
+        DbSQLite& db = userDB::uDB();
 
         EXPECT_EQ(outcome.addedColumns, c.added);
         EXPECT_EQ(outcome.versionWritten, c.written);
@@ -103,10 +110,11 @@ TEST(UserDbUpgrade, AddsTheColumnsTheVersionNeedsAndRecordsTheVersion)
 TEST(UserDbUpgrade, SavedSystemsFromBeforeTheUpgradeReadTheDefaults)
 {
     TempFolder folder;
+    ClosesUserDb closes;
     const QString ini = folder.path() + QLatin1Char('/');
     makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("1.00"), {});
-    DbSQLite db;
-    UserDbUpgrade::PrepareUserDatabase(db, ini);
+    UserDbUpgrade::PrepareUserDatabase(ini);
+    DbSQLite& db = userDB::uDB();
 
     const auto rs = db.SQLSelect(QStringLiteral("select * from SS01_SISTEMI"));
     ASSERT_TRUE(rs && rs->RecordCount() == 1);
@@ -120,11 +128,12 @@ TEST(UserDbUpgrade, SavedSystemsFromBeforeTheUpgradeReadTheDefaults)
 TEST(UserDbUpgrade, VersionIsKeptWhenTheColumnsCannotBeAdded)
 {
     TempFolder folder;
+    ClosesUserDb closes;
     const QString ini = folder.path() + QLatin1Char('/');
     makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("2.13"), {}, false);
-    DbSQLite db;
     DebugLogCapture log;
-    const auto outcome = UserDbUpgrade::PrepareUserDatabase(db, ini);
+    const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
+    DbSQLite& db = userDB::uDB();
 
     EXPECT_TRUE(outcome.addedColumns.isEmpty());
     EXPECT_FALSE(outcome.versionWritten);
@@ -135,10 +144,11 @@ TEST(UserDbUpgrade, VersionIsKeptWhenTheColumnsCannotBeAdded)
 TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
 {
     TempFolder folder;
+    ClosesUserDb closes;
     const QString ini = folder.path() + QLatin1Char('/');
-    DbSQLite db;
     DebugLogCapture log;
-    const auto outcome = UserDbUpgrade::PrepareUserDatabase(db, ini);
+    const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
+    DbSQLite& db = userDB::uDB();
 
     EXPECT_FALSE(db.IsConnected());
     EXPECT_FALSE(outcome.versionWritten);

@@ -1,0 +1,489 @@
+#include "app/w_main.h"
+
+#include "algorithms/cont_algoritmi.h"
+#include "app/anchors.h"
+#include "app/archive_preparation.h"
+#include "app/main_menu_bar.h"
+#include "app/program_picture.h"
+#include "app/url_opener.h"
+#include "app/user_db_upgrade.h"
+#include "app/w_info.h"
+#include "app/web_site.h"
+#include "archive/cont_storico.h"
+#include "builder/cont_crea_sistema.h"
+#include "common/app_version.h"
+#include "common/debug_log.h"
+#include "db/archive_store.h"
+#include "db/user_store.h"
+#include "matrices/cont_matrici.h"
+#include "printing/cont_imp_stampante.h"
+#include "saved/cont_sistemi_salvati.h"
+#include "ui/cust_button.h"
+#include "ui/cust_tab_button.h"
+#include "ui/m_color.h"
+#include "ui/m_funz.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QStackedWidget>
+#include <exception>
+
+namespace {
+
+constexpr QSize kTopBarDesignSize{1260, 44};
+
+// Help path of each page of the page panel, by page number.
+const char* const kHelpPaths[] = {
+    "/come-iniziare/", "/sistemi/", "/verifica-sistema/", "/algoritmi/", "/impostazioni-stampante/", "/matrici/",
+};
+
+void styleTab(CustTabButton* tab, const QString& caption, const QRect& geometry)
+{
+    tab->Caption = caption;
+    tab->TextFont = QStringLiteral("Open Sans");
+    tab->TextSize = 14;
+    tab->TextBold = false;
+    tab->TextUnderline = false;
+    tab->Radius = 10;
+    tab->ColorBackUnselected = QColor(QRgb(0x0F7FFE));
+    tab->ColorBorderUnselected = QColor(QRgb(0x0F7FFE));
+    tab->ColorTextUnselected = QColor(QRgb(0xFFFFFE));
+    tab->ColorBackSelected = QColor(QRgb(0x64C2DC));
+    tab->ColorBorderSelected = QColor(QRgb(0x0F7FFE));
+    tab->ColorTextSelected = QColor(QRgb(0xFEFEFE));
+    tab->ColorBackOver = QColor(QRgb(0x2BA5FE));
+    tab->ColorBorderOver = QColor(QRgb(0x0F7FFE));
+    tab->ColorTextOver = QColor(QRgb(0xFFFFFE));
+    tab->ColorBackDown = QColor(QRgb(0x0D6FDF));
+    tab->ColorBorderDown = QColor(QRgb(0x0F7FFE));
+    tab->ColorTextDown = QColor(QRgb(0xFFFFFE));
+    tab->ColorBackDisable = QColor(QRgb(0xC0C0C0));
+    tab->ColorBorderDisable = QColor(QRgb(0x808080));
+    tab->ColorTextDisable = QColor(QRgb(0x808080));
+    tab->setGeometry(geometry);
+}
+
+void styleHelpButton(CustButton* button)
+{
+    button->SetCaption(QStringLiteral("Guida"));
+    button->TextFont = QStringLiteral("Open Sans");
+    button->TextSize = 14;
+    button->TextBold = false;
+    button->TextUnderline = false;
+    button->Radius = 6;
+    button->ColorBack = QColor(QRgb(0xFDC301));
+    button->ColorBorder = QColor(QRgb(0xFDC301));
+    button->ColorText = QColor(QRgb(0x333333));
+    button->ColorBackOver = QColor(QRgb(0xFFD954));
+    button->ColorBorderOver = QColor(QRgb(0xFDC301));
+    button->ColorTextOver = QColor(QRgb(0x333333));
+    button->ColorBackDown = QColor(QRgb(0xD7A701));
+    button->ColorBorderDown = QColor(QRgb(0xFDC301));
+    button->ColorTextDown = QColor(QRgb(0x333333));
+    button->ColorBackDisable = QColor(QRgb(0xC0C0C0));
+    button->ColorBorderDisable = QColor(QRgb(0x808080));
+    button->ColorTextDisable = QColor(QRgb(0x808080));
+}
+
+void fillWith(QWidget* widget, const QColor& color)
+{
+    QPalette colors = widget->palette();
+    colors.setColor(QPalette::Window, color);
+    widget->setPalette(colors);
+    widget->setAutoFillBackground(true);
+}
+
+// Runs one step of the opening sequence; whatever it throws is logged and the sequence goes on.
+template <typename Step>
+void runStep(const char* name, Step step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        DebugLog::Write(QStringLiteral("wMain.Open - ") + QLatin1String(name) + QStringLiteral(": ") +
+                        QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        DebugLog::Write(QStringLiteral("wMain.Open - ") + QLatin1String(name) + QStringLiteral(": errore sconosciuto"));
+    }
+}
+
+}  // namespace
+
+wMain::wMain(const STARTUP& start, QWidget* parent) : QMainWindow(parent), m_start(start)
+{
+    m_centerFactory = [] { return NotificationCenter::CreateTrayCenter(App::Title()); };
+    menuBarMain = new MainMenuBar(this);
+    setMenuBar(menuBarMain);
+    setWindowTitle(App::Title());
+    setBackgroundColor(QColor(QRgb(0xCCCCCC)));
+
+    m_body = new QWidget(this);
+    m_body->setMinimumSize(kMinimumSize);
+    m_body->resize(kDesignSize);
+    setCentralWidget(m_body);
+    buildControls();
+    bindMenuCommands();
+    resize(kDesignSize.width(), kDesignSize.height() + menuBarMain->sizeHint().height());
+    openPages();
+}
+
+wMain::~wMain() = default;
+
+void wMain::buildControls()
+{
+    Ln1 = new QWidget(m_body);
+    Ln1->setObjectName(QStringLiteral("Ln1"));
+    Ln1->setGeometry(0, 80, 5001, 1);
+    fillWith(Ln1, QColor(QRgb(0x0F7FFE)));
+
+    cnvTop = new QWidget(m_body);
+    cnvTop->setObjectName(QStringLiteral("cnvTop"));
+    cnvTop->setFocusPolicy(Qt::NoFocus);
+    cnvTop->setGeometry(QRect(QPoint(0, 0), kTopBarDesignSize));
+    cnvTop->installEventFilter(this);
+    Anchors::Set(cnvTop, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge, kDesignSize);
+
+    cmdGuida = new CustButton(cnvTop);
+    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
+    styleHelpButton(cmdGuida);
+    cmdGuida->setGeometry(1075, 7, 180, 30);
+    Anchors::Set(cmdGuida, Qt::TopEdge | Qt::RightEdge, kTopBarDesignSize);
+    connect(cmdGuida, &CustButton::Action, this, &wMain::cmdGuida_Action);
+
+    tbPage = new QStackedWidget(m_body);
+    tbPage->setObjectName(QStringLiteral("tbPage"));
+    tbPage->setGeometry(0, 81, 1260, 719);
+    Anchors::Set(tbPage, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, kDesignSize);
+
+    cntImpStampa = new contImpStampante;
+    cntStorico = new contStorico;
+    cntCreaSist = new contCreaSistema;
+    cntSistSalvati = new contSistemiSalvati;
+    cntAlgoritmi = new contAlgoritmi;
+    cntMatrici = new contMatrici;
+    const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
+    for (PageContainer* page : pages)
+        tbPage->addWidget(page);
+    tbPage->setCurrentIndex(0);
+    connect(cntStorico, &PageContainer::Open, this, &wMain::cntStorico_Open);
+    connect(cntCreaSist, &PageContainer::Open, this, &wMain::cntCreaSist_Open);
+    connect(cntSistSalvati, &PageContainer::Open, this, &wMain::cntSistSalvati_Open);
+    connect(cntAlgoritmi, &PageContainer::Open, this, &wMain::cntAlgoritmi_Open);
+    connect(cntMatrici, &PageContainer::Open, this, &wMain::cntMatrici_Open);
+
+    const struct {
+        CustTabButton** tab;
+        const char* name;
+        const char* caption;
+        QRect geometry;
+        Qt::Edges anchors;
+        void (wMain::*action)();
+    } tabs[] = {
+        {&cmdStorico, "cmdStorico", "Storico estrazioni", {5, 51, 150, 30}, Qt::LeftEdge | Qt::TopEdge, &wMain::cmdStorico_Action},
+        {&cmdCreaSistema, "cmdCreaSistema", "Crea sistema", {160, 51, 150, 30}, Qt::LeftEdge | Qt::TopEdge,
+         &wMain::cmdCreaSistema_Action},
+        {&cmdSistemiSalvati, "cmdSistemiSalvati", "Sistemi salvati", {315, 51, 150, 30}, Qt::LeftEdge | Qt::TopEdge,
+         &wMain::cmdSistemiSalvati_Action},
+        {&cmdTestStampa, "cmdTestStampa", "Impostazioni di stampa", {1075, 51, 180, 30}, Qt::TopEdge | Qt::RightEdge,
+         &wMain::cmdTestStampa_Action},
+        {&cmdAlgoritmi, "cmdAlgoritmi", "Algoritmi", {470, 51, 150, 30}, Qt::LeftEdge | Qt::TopEdge,
+         &wMain::cmdAlgoritmi_Action},
+        {&cmdMatrici, "cmdMatrici", "Matrici", {625, 51, 150, 30}, Qt::LeftEdge | Qt::TopEdge, &wMain::cmdMatrici_Action},
+    };
+    for (const auto& t : tabs) {
+        auto* tab = new CustTabButton(m_body);
+        tab->setObjectName(QLatin1String(t.name));
+        styleTab(tab, QString::fromUtf8(t.caption), t.geometry);
+        Anchors::Set(tab, t.anchors, kDesignSize);
+        connect(tab, &CustTabButton::Action, this, t.action);
+        *t.tab = tab;
+    }
+    cmdStorico->ColorTextSelected = QColor(QRgb(0xFFFEFE));
+    cmdStorico->SetSelected(true);
+}
+
+void wMain::bindMenuCommands()
+{
+    const struct {
+        const char* item;
+        bool (wMain::*command)();
+    } commands[] = {
+        {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
+        {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
+        {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
+        {"mnuGuidaVerificaSistema", &wMain::_mnuGuidaVerificaSistema_Action},
+        {"mnuGuidaMatrici", &wMain::_mnuGuidaMatrici_Action},
+        {"mnuGuidaSettingStampante", &wMain::_mnuGuidaSettingStampante_Action},
+        {"mnuGuidaStatistiche", &wMain::_mnuGuidaStatistiche_Action},
+        {"mnuSitoWeb", &wMain::_mnuSitoWeb_Action},
+        {"mnuInfoSu", &wMain::_mnuInfoSu_Action},
+    };
+    for (const auto& c : commands) {
+        QAction* item = menuBarMain->Item(QLatin1String(c.item));
+        const auto command = c.command;
+        connect(item, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    }
+    connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
+
+    // The statistics windows open from these items once they exist.
+    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsCronomiaFreq",
+                             "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit",
+                             "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
+        menuBarMain->Item(QLatin1String(item))->setEnabled(false);
+}
+
+// Each page runs its own opening before the window's: the hooks give them their colours and
+// their reference to this window.
+void wMain::openPages()
+{
+    for (PageContainer* page : std::initializer_list<PageContainer*>{cntImpStampa, cntStorico, cntCreaSist,
+                                                                    cntSistSalvati, cntAlgoritmi, cntMatrici})
+        page->OpenPage();
+}
+
+void wMain::setBackgroundColor(const QColor& color) { fillWith(this, color); }
+
+bool wMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cnvTop && event->type() == QEvent::Paint) {
+        QPainter g(cnvTop);
+        cnvTop_Paint(g);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString wMain::VersionLine()
+{
+    return QStringLiteral("Ver. ") + App::VersioneMaxjMin() + QStringLiteral(" del ") +
+           mFunz::LongEuropeanDate(App::DATACOMPILAZIONE(), QStringLiteral("/"));
+}
+
+void wMain::cnvTop_Paint(QPainter& g)
+{
+    static const QPixmap logo = LoadProgramPicture(m_start.pathContents(), QStringLiteral("ImgQuintaroll"), 3);
+    if (!logo.isNull())
+        g.drawPixmap(3, 3, logo);
+
+    QFont font = g.font();
+    font.setPixelSize(16);  // in pixels, the unit in which the bar was laid out
+    font.setBold(false);
+    g.setFont(font);
+    g.setPen(mColor::WindowTopBarText());
+    const QString line = VersionLine();
+    const int width = g.fontMetrics().horizontalAdvance(line);
+    g.drawText(QPointF(cnvTop->width() - width - 200, 20), line);
+}
+
+// --- Page switching, help and page hooks --------------------------------------------------
+
+QString wMain::HelpAddress(int page)
+{
+    if (page < 0 || page >= static_cast<int>(std::size(kHelpPaths)))
+        return QString();
+    return WebSite::Address(QLatin1String(kHelpPaths[page]));
+}
+
+void wMain::cmdGuida_Action()
+{
+    const QString address = HelpAddress(tbPage->currentIndex());
+    if (!address.isEmpty())
+        UrlOpener::current().ShowURL(address);
+}
+
+void wMain::deselectOtherTabs(CustTabButton* selected)
+{
+    for (CustTabButton* tab : {cmdStorico, cmdCreaSistema, cmdSistemiSalvati, cmdTestStampa, cmdAlgoritmi, cmdMatrici}) {
+        if (tab != selected)
+            tab->SetSelected(false);
+    }
+}
+
+void wMain::cmdStorico_Action()
+{
+    deselectOtherTabs(cmdStorico);
+    tbPage->setCurrentIndex(0);
+}
+
+void wMain::cmdCreaSistema_Action()
+{
+    deselectOtherTabs(cmdCreaSistema);
+    tbPage->setCurrentIndex(1);
+}
+
+void wMain::cmdSistemiSalvati_Action()
+{
+    cntSistSalvati->ParentWindow = this;
+    deselectOtherTabs(cmdSistemiSalvati);
+    tbPage->setCurrentIndex(2);
+}
+
+void wMain::cmdAlgoritmi_Action()
+{
+    deselectOtherTabs(cmdAlgoritmi);
+    tbPage->setCurrentIndex(3);
+}
+
+void wMain::cmdTestStampa_Action()
+{
+    deselectOtherTabs(cmdTestStampa);
+    tbPage->setCurrentIndex(4);
+}
+
+void wMain::cmdMatrici_Action()
+{
+    cntMatrici->ParentWindow = this;
+    deselectOtherTabs(cmdMatrici);
+    tbPage->setCurrentIndex(5);
+}
+
+void wMain::cntStorico_Open()
+{
+    cntStorico->SetBackgroundColor(mColor::WindowBackground());
+    cntStorico->ParentWindow = this;
+}
+
+void wMain::cntCreaSist_Open()
+{
+    cntCreaSist->SetBackgroundColor(mColor::WindowBackground());
+    cntCreaSist->ParentWindow = this;
+}
+
+void wMain::cntSistSalvati_Open()
+{
+    cntSistSalvati->SetBackgroundColor(mColor::WindowBackground());
+    cntSistSalvati->ParentWindow = this;
+}
+
+void wMain::cntAlgoritmi_Open()
+{
+    DebugLog::Write(cntAlgoritmi->BackgroundColor().name());
+    DebugLog::Write(mColor::WindowBackground().name());
+    cntAlgoritmi->SetBackgroundColor(mColor::WindowBackground());
+    DebugLog::Write(cntAlgoritmi->BackgroundColor().name());
+    DebugLog::Write(mColor::WindowBackground().name());
+    cntAlgoritmi->ParentWindow = this;
+}
+
+void wMain::cntMatrici_Open()
+{
+    cntMatrici->SetBackgroundColor(mColor::WindowBackground());
+    cntMatrici->ParentWindow = this;
+}
+
+// --- Menu commands --------------------------------------------------------------------------
+
+bool wMain::showHelp(const QString& path)
+{
+    UrlOpener::current().ShowURL(WebSite::Address(path));
+    return true;
+}
+
+bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
+bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }
+bool wMain::_mnuGuidaAgliAlgoritmi_Action() { return showHelp(QStringLiteral("/algoritmi/")); }
+bool wMain::_mnuGuidaVerificaSistema_Action() { return showHelp(QStringLiteral("/verifica-sistema/")); }
+bool wMain::_mnuGuidaMatrici_Action() { return showHelp(QStringLiteral("/matrici/")); }
+bool wMain::_mnuGuidaSettingStampante_Action() { return showHelp(QStringLiteral("/impostazioni-stampante/")); }
+bool wMain::_mnuGuidaStatistiche_Action() { return showHelp(QStringLiteral("/statistiche/")); }
+
+bool wMain::_mnuSitoWeb_Action()
+{
+    UrlOpener::current().ShowURL(WebSite::BaseAddress());
+    return true;
+}
+
+bool wMain::_mnuInfoSu_Action()
+{
+    wInfo window(mDB::GetDatabaseVersion(mDB::DB()), userDB::GetDatabaseVersion(), this);
+    window.exec();
+    return true;
+}
+
+// --- Opening and closing ----------------------------------------------------------------------
+
+void wMain::Open()
+{
+    runStep("colori", [this] { openingColours(); });
+    runStep("archivio", [this] { prepareArchive(); });
+    runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
+}
+
+void wMain::openingColours()
+{
+    setBackgroundColor(mColor::WindowTopBarBack());
+    const std::initializer_list<CustTabButton*> tabs = {cmdStorico,   cmdCreaSistema, cmdSistemiSalvati,
+                                                        cmdAlgoritmi, cmdMatrici,     cmdTestStampa};
+    for (CustTabButton* tab : tabs)
+        tab->ColorBackSelected = mColor::WindowBackground();
+    Ln1->move(0, 80);
+    fillWith(Ln1, mColor::WindowBorder());
+    for (CustTabButton* tab : tabs) {
+        tab->ColorBorderSelected = mColor::WindowBorder();
+        tab->update();
+    }
+}
+
+void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni()); }
+
+void wMain::prepareUserDatabase() { UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni()); }
+
+void wMain::closeEvent(QCloseEvent* event)
+{
+    mDB::DB().Close();
+    userDB::uDB().Close();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// --- Notifications ------------------------------------------------------------------------------
+
+void wMain::SetNotificationCenterFactory(NotificationCenterFactory factory) { m_centerFactory = std::move(factory); }
+
+void wMain::VisualizzaPopupNuovaVersione(const QString& version)
+{
+    ShowMessagePopup(QStringLiteral("Quintaroll - Vers. ") + version, QStringLiteral("Nuova versione disponibile."),
+                     QStringLiteral("Vai su ") + WebSite::BaseAddress() + QStringLiteral(" e scaricala."));
+}
+
+void wMain::ShowMessagePopup(const QString& title, const QString& line1, const QString& line2)
+{
+    DebugLog::Write(QStringLiteral("wMain.ShowMessagePopup"));
+    DebugLog::Write(QStringLiteral("wMain.ShowMessagePopupTargetWindows"));
+    if (!m_center) {
+        m_center = m_centerFactory();
+        connect(m_center.get(), &NotificationCenter::Activated, this, &wMain::WinCenterNotif_Activated);
+        connect(m_center.get(), &NotificationCenter::Dismissed, this, &wMain::WinCenterNotif_Dismissed);
+        connect(m_center.get(), &NotificationCenter::Failed, this, &wMain::WinCenterNotif_Failed);
+    }
+    Notification notification;
+    notification.picture = m_start.pathAppIni() + QStringLiteral("QRL_128.png");
+    notification.texts = {title, line1 + QLatin1Char('\n') + line2, QString()};
+    m_currentNotification = notification;
+
+    DebugLog::Write(QStringLiteral("wMain.ShowMessagePopupShow Popup!"));
+    if (m_center->ShowNotification(*m_currentNotification))
+        DebugLog::Write(QStringLiteral("wMain.ShowMessagePopupShow Popup - Ok!"));
+    else
+        DebugLog::Write(QStringLiteral("wMain.ShowMessagePopupShow Popup - Failed! - "));
+}
+
+void wMain::WinCenterNotif_Activated()
+{
+    DebugLog::Write(QStringLiteral("WinUserNotificationCenter.Activated - Activated."));
+    UrlOpener::current().ShowURL(WebSite::Address(QStringLiteral("/download/?mov=upd")));
+}
+
+void wMain::WinCenterNotif_Dismissed(qint64 reason)
+{
+    DebugLog::Write(QStringLiteral("WinUserNotificationCenter.Dismissed - r: ") + NotificationCenter::DismissReasonText(reason));
+}
+
+void wMain::WinCenterNotif_Failed(qint64 errorCode)
+{
+    DebugLog::Write(QStringLiteral("WinUserNotificationCenter.Failed - ErrorCode: ") + QString::number(errorCode));
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "app/notification_center.h"
+#include "app/startup.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CustButton;
+class CustTabButton;
+class MainMenuBar;
+class QPainter;
+class QStackedWidget;
+class contAlgoritmi;
+class contCreaSistema;
+class contImpStampante;
+class contMatrici;
+class contSistemiSalvati;
+class contStorico;
+
+// The main window: top bar with the version line and the help button, six tab buttons over
+// the page panel, and the menu bar. It is the hub between the pages, opens the two databases
+// when it opens and closes them when it closes.
+class wMain : public QMainWindow {
+    Q_OBJECT
+public:
+    using NotificationCenterFactory = std::function<std::unique_ptr<NotificationCenter>()>;
+
+    // The size of the window's area under the menu bar when it opens, and its smallest size.
+    static constexpr QSize kDesignSize{1260, 800};
+    static constexpr QSize kMinimumSize{1100, 686};
+
+    explicit wMain(const STARTUP& start, QWidget* parent = nullptr);
+    ~wMain() override;
+
+    // The opening sequence, run once after the window has been built: final colours, the
+    // archive and the user database opened and upgraded, the title. Nothing it meets
+    // escapes it: a failing step is logged and the next one runs.
+    void Open();
+
+    // The help page of the page shown, empty for an unknown page.
+    static QString HelpAddress(int page);
+
+    // The version line of the top bar: "Ver. 5.10 del 19/04/2024".
+    static QString VersionLine();
+
+    // The new-version notice for the version that the program-data document announced.
+    void VisualizzaPopupNuovaVersione(const QString& version);
+    // One desktop notification; its outcome goes to the debug log only.
+    void ShowMessagePopup(const QString& title, const QString& line1, const QString& line2);
+    // The notification service used from the first notification on (tests install a fake).
+    void SetNotificationCenterFactory(NotificationCenterFactory factory);
+    NotificationCenter* WinCenterNotif() const { return m_center.get(); }
+    const std::optional<Notification>& WinCurrentNotification() const { return m_currentNotification; }
+
+    // Controls, in the order in which they are built.
+    QWidget* Ln1 = nullptr;
+    QWidget* cnvTop = nullptr;
+    CustButton* cmdGuida = nullptr;
+    QStackedWidget* tbPage = nullptr;
+    contImpStampante* cntImpStampa = nullptr;
+    contStorico* cntStorico = nullptr;
+    contCreaSistema* cntCreaSist = nullptr;
+    contSistemiSalvati* cntSistSalvati = nullptr;
+    contAlgoritmi* cntAlgoritmi = nullptr;
+    contMatrici* cntMatrici = nullptr;
+    CustTabButton* cmdStorico = nullptr;
+    CustTabButton* cmdCreaSistema = nullptr;
+    CustTabButton* cmdSistemiSalvati = nullptr;
+    CustTabButton* cmdTestStampa = nullptr;
+    CustTabButton* cmdAlgoritmi = nullptr;
+    CustTabButton* cmdMatrici = nullptr;
+    MainMenuBar* menuBarMain = nullptr;
+
+    // Menu commands.
+    bool _mnuVideoTutorial_Action();
+    bool _mnuGuidaAiSistemi_Action();
+    bool _mnuGuidaAgliAlgoritmi_Action();
+    bool _mnuGuidaVerificaSistema_Action();
+    bool _mnuGuidaMatrici_Action();
+    bool _mnuGuidaSettingStampante_Action();
+    bool _mnuGuidaStatistiche_Action();
+    bool _mnuSitoWeb_Action();
+    bool _mnuInfoSu_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void bindMenuCommands();
+    void openPages();
+    void setBackgroundColor(const QColor& color);
+
+    void cnvTop_Paint(QPainter& g);
+    void cmdGuida_Action();
+    void cntStorico_Open();
+    void cntCreaSist_Open();
+    void cntSistSalvati_Open();
+    void cntAlgoritmi_Open();
+    void cntMatrici_Open();
+    void cmdStorico_Action();
+    void cmdCreaSistema_Action();
+    void cmdSistemiSalvati_Action();
+    void cmdTestStampa_Action();
+    void cmdAlgoritmi_Action();
+    void cmdMatrici_Action();
+
+    // Deselects every tab but the one given.
+    void deselectOtherTabs(CustTabButton* selected);
+    // Opens the help path on the product's web site; true once asked.
+    bool showHelp(const QString& path);
+
+    void openingColours();
+    void prepareArchive();
+    void prepareUserDatabase();
+
+    void WinCenterNotif_Activated();
+    void WinCenterNotif_Dismissed(qint64 reason);
+    void WinCenterNotif_Failed(qint64 errorCode);
+
+    STARTUP m_start;
+    QWidget* m_body = nullptr;
+    NotificationCenterFactory m_centerFactory;
+    std::unique_ptr<NotificationCenter> m_center;
+    std::optional<Notification> m_currentNotification;
+};

@@ -1,0 +1,350 @@
+#include "algorithms/cont_algoritmi.h"
+#include "app/main_menu_bar.h"
+#include "app/w_info.h"
+#include "app/w_main.h"
+#include "app/web_site.h"
+#include "archive/cont_storico.h"
+#include "builder/cont_crea_sistema.h"
+#include "common/debug_log.h"
+#include "db/archive_store.h"
+#include "db/db_sqlite.h"
+#include "db/user_store.h"
+#include "matrices/cont_matrici.h"
+#include "printing/cont_imp_stampante.h"
+#include "recording_url_opener.h"
+#include "saved/cont_sistemi_salvati.h"
+#include "support/temp_folder.h"
+#include "ui/cust_button.h"
+#include "ui/cust_tab_button.h"
+#include "ui/m_color.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window over temporary folders; its data folder holds what a test puts there.
+struct MainWindow {
+    TempFolder program;
+    TempFolder user;
+    STARTUP start{program.path(), user.path()};
+    wMain window{start};
+
+    // Sizes the area under the menu bar and lays the window out.
+    void resizeBody(const QSize& size)
+    {
+        window.show();
+        window.resize(size.width(), size.height() + window.menuBar()->height());
+        QApplication::processEvents();
+        ASSERT_EQ(window.centralWidget()->size(), size);
+    }
+    QList<CustTabButton*> tabs() const
+    {
+        return {window.cmdStorico, window.cmdCreaSistema, window.cmdSistemiSalvati,
+                window.cmdTestStampa, window.cmdAlgoritmi, window.cmdMatrici};
+    }
+};
+
+class FakeCenter final : public NotificationCenter {
+public:
+    explicit FakeCenter(bool accept) : m_accept(accept) {}
+    bool ShowNotification(const Notification& notification) override
+    {
+        shown.append(notification.texts);
+        return m_accept;
+    }
+    QList<QStringList> shown;
+
+private:
+    bool m_accept;
+};
+
+}  // namespace
+
+TEST(wMain, AnchoredControlsFollowTheWindowsEdges)
+{
+    MainWindow main;
+    const struct {
+        QSize body;
+        int rightColumn;  // left edge of the help button and of the settings tab
+    } sizes[] = {{wMain::kMinimumSize, 915}, {QSize(1500, 900), 1315}, {wMain::kDesignSize, 1075}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.body.width());
+        main.resizeBody(s.body);
+        wMain& w = main.window;
+        EXPECT_EQ(w.cnvTop->geometry(), QRect(0, 0, s.body.width(), 44));
+        EXPECT_EQ(w.cmdGuida->geometry(), QRect(s.rightColumn, 7, 180, 30));
+        EXPECT_EQ(w.cmdTestStampa->geometry(), QRect(s.rightColumn, 51, 180, 30));
+        EXPECT_EQ(w.tbPage->geometry(), QRect(0, 81, s.body.width(), s.body.height() - 81));
+        EXPECT_EQ(w.cmdStorico->geometry(), QRect(5, 51, 150, 30));
+        EXPECT_EQ(w.cmdMatrici->geometry(), QRect(625, 51, 150, 30));
+        EXPECT_EQ(w.Ln1->geometry(), QRect(0, 80, 5001, 1));
+    }
+    main.window.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_GE(main.window.centralWidget()->width(), wMain::kMinimumSize.width());
+    EXPECT_GE(main.window.centralWidget()->height(), wMain::kMinimumSize.height());
+}
+
+TEST(wMain, PagesOpenWithTheirColourAndParentWindow)
+{
+    MainWindow main;
+    wMain& w = main.window;
+    EXPECT_EQ(w.cntStorico->ParentWindow, &w);
+    EXPECT_EQ(w.cntCreaSist->ParentWindow, &w);
+    EXPECT_EQ(w.cntSistSalvati->ParentWindow, &w);
+    EXPECT_EQ(w.cntAlgoritmi->ParentWindow, &w);
+    EXPECT_EQ(w.cntMatrici->ParentWindow, &w);
+    const QList<PageContainer*> pages = {w.cntStorico, w.cntCreaSist, w.cntSistSalvati, w.cntAlgoritmi, w.cntImpStampa, w.cntMatrici};
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(w.tbPage->widget(i), pages[i]) << i;
+        EXPECT_EQ(pages[i]->BackgroundColor(), mColor::WindowBackground()) << i;
+    }
+    EXPECT_EQ(w.tbPage->currentIndex(), 0);
+    EXPECT_TRUE(w.cmdStorico->Selected());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quintaroll"));
+}
+
+TEST(wMain, EachTabShowsItsPageAndIsTheOnlyOneSelected)
+{
+    MainWindow main;
+    wMain& w = main.window;
+    const QList<CustTabButton*> tabs = main.tabs();
+    const struct {
+        CustTabButton* tab;
+        int page;
+        const char* caption;
+    } cases[] = {
+        {w.cmdCreaSistema, 1, "Crea sistema"},   {w.cmdSistemiSalvati, 2, "Sistemi salvati"},
+        {w.cmdAlgoritmi, 3, "Algoritmi"},        {w.cmdTestStampa, 4, "Impostazioni di stampa"},
+        {w.cmdMatrici, 5, "Matrici"},            {w.cmdStorico, 0, "Storico estrazioni"},
+        {w.cmdCreaSistema, 1, "Crea sistema"},   {w.cmdCreaSistema, 1, "Crea sistema"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        w.tbPage->setCurrentIndex(c.page == 0 ? 2 : 0);
+        c.tab->Push();
+        EXPECT_EQ(c.tab->Caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(w.tbPage->currentIndex(), c.page);
+        for (CustTabButton* tab : tabs)
+            EXPECT_EQ(tab->Selected(), tab == c.tab) << tab->objectName().toStdString();
+    }
+}
+
+TEST(wMain, HelpButtonOpensThePageOfTheCurrentPage)
+{
+    MainWindow main;
+    wMain& w = main.window;
+    RecordingUrlOpener opener;
+    const struct {
+        CustTabButton* tab;
+        const char* path;
+    } cases[] = {
+        {w.cmdStorico, "/come-iniziare/"},        {w.cmdCreaSistema, "/sistemi/"},
+        {w.cmdSistemiSalvati, "/verifica-sistema/"}, {w.cmdAlgoritmi, "/algoritmi/"},
+        {w.cmdTestStampa, "/impostazioni-stampante/"}, {w.cmdMatrici, "/matrici/"},
+    };
+    for (const auto& c : cases) {
+        c.tab->Push();
+        w.cmdGuida->Push();
+        EXPECT_EQ(opener.addresses.value(opener.addresses.size() - 1), WebSite::BaseAddress() + QLatin1String(c.path));
+    }
+    EXPECT_EQ(opener.addresses.size(), 6);
+    EXPECT_TRUE(wMain::HelpAddress(6).isEmpty());
+    EXPECT_TRUE(wMain::HelpAddress(-1).isEmpty());
+    EXPECT_FALSE(WebSite::BaseAddress().endsWith(QLatin1Char('/')));
+}
+
+TEST(wMain, HelpMenuOpensTheSitesPages)
+{
+    MainWindow main;
+    RecordingUrlOpener opener;
+    auto* bar = main.window.menuBarMain;
+    const struct {
+        const char* item;
+        const char* path;
+    } cases[] = {
+        {"mnuVideoTutorial", "/come-iniziare/"},       {"mnuGuidaAiSistemi", "/sistemi/"},
+        {"mnuGuidaAgliAlgoritmi", "/algoritmi/"},      {"mnuGuidaVerificaSistema", "/verifica-sistema/"},
+        {"mnuGuidaMatrici", "/matrici/"},              {"mnuGuidaSettingStampante", "/impostazioni-stampante/"},
+        {"mnuGuidaStatistiche", "/statistiche/"},      {"mnuSitoWeb", ""},
+    };
+    for (const auto& c : cases) {
+        bar->Item(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(opener.addresses.value(opener.addresses.size() - 1), WebSite::BaseAddress() + QLatin1String(c.path)) << c.item;
+    }
+}
+
+TEST(wMain, MenuBarHoldsTheFourMenusInOrder)
+{
+    MainMenuBar bar;
+    QStringList menus;
+    for (QAction* menu : bar.actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Statistiche", "&Help"}));
+
+    const QList<QAction*> help = bar.Item(QStringLiteral("mnuHelp"))->menu()->actions();
+    ASSERT_EQ(help.size(), 11);
+    EXPECT_EQ(help.first()->text(), QStringLiteral("Guida per iniziare"));
+    EXPECT_EQ(help.last()->text(), QStringLiteral("Informazioni su..."));
+    EXPECT_TRUE(help[7]->isSeparator());
+    EXPECT_EQ(help[8]->text(), QStringLiteral("Visita il sito web..."));
+    EXPECT_TRUE(help[9]->isSeparator());
+
+    QStringList withShortcut;
+    for (QAction* item : bar.findChildren<QAction*>()) {
+        if (!item->shortcut().isEmpty())
+            withShortcut << item->objectName();
+    }
+    withShortcut.sort();
+    EXPECT_EQ(withShortcut, (QStringList{"EditCopy", "EditCut", "EditPaste", "EditSelectAll", "EditUndo"}));
+    EXPECT_EQ(bar.Item(QStringLiteral("FileQuit"))->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(bar.Item(QStringLiteral("mnuStatsNumeriInUscitaRit"))->text(), QStringLiteral("Andamento dei ritardi per numero"));
+}
+
+TEST(wMain, OpeningWithoutDatabasesIsLoggedAndTheWindowStillOpens)
+{
+    MainWindow main;
+    DebugLogCapture log;
+    main.window.Open();
+
+    EXPECT_EQ(main.window.windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
+    EXPECT_FALSE(log.lines().isEmpty());
+    EXPECT_FALSE(QFile::exists(main.start.pathAppIni() + QStringLiteral("Quintaroll.s3db")));
+    EXPECT_FALSE(QFile::exists(main.start.pathAppIni() + QStringLiteral("UserData.s3db")));
+    for (CustTabButton* tab : main.tabs()) {
+        EXPECT_EQ(tab->ColorBackSelected, mColor::WindowBackground());
+        EXPECT_EQ(tab->ColorBorderSelected, mColor::WindowBorder());
+    }
+    EXPECT_EQ(main.window.palette().color(QPalette::Window), mColor::WindowTopBarBack());
+    EXPECT_EQ(main.window.Ln1->palette().color(QPalette::Window), mColor::WindowBorder());
+}
+
+TEST(wMain, VersionLineShowsVersionAndBuildDate)
+{
+    EXPECT_EQ(wMain::VersionLine(), QStringLiteral("Ver. 5.10 del 19/04/2024"));
+}
+
+TEST(wMain, NewVersionNoticeUsesOneCentreForTheRun)
+{
+    MainWindow main;
+    wMain& w = main.window;
+    int created = 0;
+    FakeCenter* center = nullptr;
+    bool accept = true;
+    w.SetNotificationCenterFactory([&] {
+        ++created;
+        auto made = std::make_unique<FakeCenter>(accept);
+        center = made.get();
+        return made;
+    });
+    DebugLogCapture log;
+    w.VisualizzaPopupNuovaVersione(QStringLiteral("5.20"));
+    w.VisualizzaPopupNuovaVersione(QString());
+
+    EXPECT_EQ(created, 1);
+    ASSERT_EQ(center->shown.size(), 2);
+    const QString body = QStringLiteral("Nuova versione disponibile.\nVai su ") + WebSite::BaseAddress() + QStringLiteral(" e scaricala.");
+    EXPECT_EQ(center->shown[0], (QStringList{QStringLiteral("Quintaroll - Vers. 5.20"), body, QString()}));
+    EXPECT_EQ(center->shown[1][0], QStringLiteral("Quintaroll - Vers. "));
+    ASSERT_TRUE(w.WinCurrentNotification().has_value());
+    EXPECT_EQ(w.WinCurrentNotification()->texts[0], QStringLiteral("Quintaroll - Vers. "));
+    EXPECT_EQ(w.WinCurrentNotification()->picture, main.start.pathAppIni() + QStringLiteral("QRL_128.png"));
+    EXPECT_EQ(log.lines().count(QStringLiteral("wMain.ShowMessagePopupShow Popup - Ok!")), 2);
+
+    RecordingUrlOpener opener;
+    emit center->Activated();
+    emit center->Dismissed(7);
+    emit center->Dismissed(2);
+    emit center->Failed(-5);
+    EXPECT_EQ(opener.addresses, QStringList{WebSite::Address(QStringLiteral("/download/?mov=upd"))});
+    EXPECT_TRUE(log.contains(QStringLiteral("WinUserNotificationCenter.Activated - Activated.")));
+    EXPECT_EQ(log.lines().count(QStringLiteral("WinUserNotificationCenter.Dismissed - r: 7")), 1);
+    EXPECT_EQ(log.lines().count(QStringLiteral("WinUserNotificationCenter.Dismissed - r: Time Out")), 1);
+    EXPECT_EQ(log.lines().count(QStringLiteral("WinUserNotificationCenter.Failed - ErrorCode: -5")), 1);
+}
+
+TEST(wMain, RefusedNoticeIsOnlyLogged)
+{
+    MainWindow main;
+    main.window.SetNotificationCenterFactory([] { return std::make_unique<FakeCenter>(false); });
+    DebugLogCapture log;
+    main.window.ShowMessagePopup(QStringLiteral("t"), QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_EQ(log.lines().last(), QStringLiteral("wMain.ShowMessagePopupShow Popup - Failed! - "));
+}
+
+TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
+{
+    // The program's folder of this build, with its seed files.
+    QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    TempFolder user;
+    const STARTUP start(bin, user.path());
+    start.CreaCartelleProgramma();
+    for (const char* name : {"Quintaroll.s3db", "Quintaroll_ini.s3db", "UserData.s3db", "QRL_128.png"})
+        EXPECT_TRUE(QFile::exists(start.pathAppIni() + QLatin1String(name))) << name;
+
+    {
+        wMain window(start);
+        DebugLogCapture log;
+        window.Open();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
+        EXPECT_TRUE(mDB::DB().IsConnected());
+        EXPECT_TRUE(userDB::uDB().IsConnected());
+        EXPECT_EQ(mDB::DB().pathDb, start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
+        EXPECT_EQ(mDB::GetDatabaseVersion(mDB::DB()), QStringLiteral("5.10"));
+        EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("5.10"));
+        EXPECT_FALSE(log.contains(QStringLiteral("ErrorCode")));
+        EXPECT_FALSE(log.contains(QStringLiteral("bSovrascriviDB: SI")));
+
+        window.close();
+        EXPECT_FALSE(mDB::DB().IsConnected());
+        EXPECT_FALSE(userDB::uDB().IsConnected());
+    }
+}
+
+TEST(wMain, AboutCommandShowsTheAboutWindowModallyAndReturnsWhenItCloses)
+{
+    MainWindow main;
+    QString shownVersions;
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<wInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        wasModal = about->isModal();
+        shownVersions = about->lblVersDB->text();
+        about->cmdClose->Push();
+    });
+    EXPECT_TRUE(main.window._mnuInfoSu_Action());
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(shownVersions, QStringLiteral("(-)"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(wMain, VersionLineEndsTwoHundredPixelsLeftOfTheRightEdge)
+{
+    MainWindow main;
+    for (const QSize& body : {wMain::kMinimumSize, wMain::kDesignSize}) {
+        main.resizeBody(body);
+        const QImage top = main.window.cnvTop->grab().toImage();
+        const int limit = body.width() - 200;
+        int rightmost = -1;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < main.window.cmdGuida->x(); ++x) {
+                const QColor pixel = top.pixelColor(x, y);
+                if (pixel.red() < 0x80 && pixel.green() < 0x80 && pixel.blue() < 0x80)
+                    rightmost = qMax(rightmost, x);
+            }
+        }
+        EXPECT_LE(rightmost, limit) << body.width();
+        EXPECT_GE(rightmost, limit - 10) << body.width();
+    }
+}
