@@ -106,7 +106,10 @@ QLabel* contRiepilogo::addLabel(const QString& text, const QRect& design, Qt::Ed
                                 Qt::Alignment align)
 {
     auto* label = new QLabel(text, this);
-    label->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), size, bold));
+    // Text sizes are those of the layout, in pixels, so that the amounts fit their labels.
+    QFont font = ControlStyle::Font(QStringLiteral("Open Sans"), 0, bold);
+    font.setPixelSize(size);
+    label->setFont(font);
     label->setAlignment(align);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);

@@ -16,9 +16,12 @@
 
 namespace {
 
+// Text sizes are those of the layout, in pixels, so that the texts fit their cells.
 QFont PageFont(int size, bool bold)
 {
-    return ControlStyle::Font(QStringLiteral("Open Sans"), size, bold);
+    QFont font = ControlStyle::Font(QStringLiteral("Open Sans"), 0, bold);
+    font.setPixelSize(size);
+    return font;
 }
 
 void SetTextColor(QLabel* label, const QColor& color)
