@@ -12,9 +12,9 @@ class ArchiveQueries;
 class BuilderSumTarget;
 class CheckDrawTarget;
 class contRiepilogo;
+class CustButton;
 class QLabel;
 class wMain;
-class CustButton;
 
 // The draw archive page: the latest 3000 draws with their statistics, the delay and
 // frequency rankings, the range, sum, even/odd and distance tables, the prize table and
