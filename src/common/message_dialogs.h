@@ -8,8 +8,8 @@ class MessageDialogs {
 public:
     virtual ~MessageDialogs() = default;
 
-    // A message with its explanation. With the question flag the dialog offers the
-    // confirming button and a cancel button; the result is true when the user confirmed.
+    // A message with its explanation. With the question flag the dialog's only button is
+    // the confirming one ("Yes"); the result is true when the user confirmed.
     virtual bool showDialog(const QString& title, const QString& message,
                             const QString& explanation, bool question) = 0;
 

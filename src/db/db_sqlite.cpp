@@ -39,12 +39,14 @@ bool DbSQLite::open(int flags)
     }
     sqlite3_extended_result_codes(db, 0);
     sqlite3_busy_timeout(db, 5000);
+    const std::lock_guard<std::mutex> lock(m_handleMutex);
     m_db = db;
     return true;
 }
 
 void DbSQLite::Close()
 {
+    const std::lock_guard<std::mutex> lock(m_handleMutex);
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -69,6 +71,11 @@ bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
         return true;
     }
     SqlStatement statement(m_db, sql);
+    if (statement.HasTrailingText()) {
+        // Values are bound to one statement: the rest of the text would be dropped unseen.
+        setError(SQLITE_ERROR, QStringLiteral("only one statement can run with bound values"));
+        return false;
+    }
     const bool ok = statement.IsValid() && statement.BindAll(binds) && statement.Execute();
     if (!ok) {
         TakeErrorState();
@@ -134,6 +141,7 @@ qint64 DbSQLite::LastInsertRowID() const { return m_db ? sqlite3_last_insert_row
 
 void DbSQLite::Interrupt()
 {
+    const std::lock_guard<std::mutex> lock(m_handleMutex);
     if (m_db)
         sqlite3_interrupt(m_db);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 struct sqlite3;
@@ -34,7 +35,7 @@ public:
     // Creates a new, empty database file and connects to it (for building seed files).
     bool CreateDatabaseFile();
 
-    // Runs one or more statements. Values are bound to the '?' placeholders.
+    // Runs one or more statements; with values bound to the '?' placeholders, exactly one.
     bool SQLExecute(const QString& sql, const QVariantList& binds = {});
     // Runs one select and reads all its rows; none when the statement fails.
     std::optional<RecordSet> SQLSelect(const QString& sql, const QVariantList& binds = {});
@@ -51,6 +52,12 @@ public:
     QString ErrorMessage() const { return m_errorMessage; }
     // Records the connection's current error state after a statement run through Prepare().
     void TakeErrorState();
+    // Puts back an error state saved before running statements of one's own (a rollback).
+    void RestoreErrorState(int code, const QString& message)
+    {
+        m_errorCode = code;
+        m_errorMessage = message;
+    }
 
     sqlite3* Handle() const { return m_db; }
 
@@ -85,6 +92,8 @@ private:
     void setError(int code, const QString& message);
 
     sqlite3* m_db = nullptr;
+    // Guards m_db between its owner's open and close and Interrupt() from another thread.
+    std::mutex m_handleMutex;
     QString m_file;
     OpenMode m_mode = OpenMode::ReadWrite;
     int m_errorCode = 0;

@@ -8,6 +8,18 @@
 
 namespace {
 
+// Every character that QString::trimmed() removes, so that SQL trims a stored code
+// exactly as the code looked up is trimmed.
+QString whiteSpace()
+{
+    QString chars;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (QChar::isSpace(c))
+            chars.append(QChar(static_cast<char16_t>(c)));
+    }
+    return chars;
+}
+
 // The stored form of a link's date and time, read back; absent when NULL or unreadable.
 QDateTime storedDateTime(const RecordSet& rs, const QString& column)
 {
@@ -72,10 +84,11 @@ bool InsertUpdate_TB01(DbSQLite& db, const TB01_GIOCAONLINE& rec)
 {
     // Stored codes are compared trimmed, as the code looked up is, so that a code stored
     // with surrounding blanks is found again instead of being added once more.
+    static const QString kWhiteSpace = SqlString(whiteSpace());
     const QString lookup = Statement({
         QStringLiteral("select rowid as %1, *").arg(QLatin1String(kRowIdColumn)),
         QStringLiteral("from TB01_GIOCAONLINE"),
-        QStringLiteral("where trim(TB01_CODICE, ' ' || char(9, 10, 13)) = ") + SqlString(rec.TB01_CODICE.trimmed()),
+        QStringLiteral("where trim(TB01_CODICE, ") + kWhiteSpace + QStringLiteral(") = ") + SqlString(rec.TB01_CODICE.trimmed()),
         QStringLiteral("limit 1;"),
     });
     const std::optional<RecordSet> rs = db.SQLSelect(lookup);

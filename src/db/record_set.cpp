@@ -1,5 +1,26 @@
 #include "db/record_set.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A real number read through the integer getter: its integer part, as SQLite's own
+// integer reading gives it (NaN is 0; values beyond the range stop at its ends).
+qint64 integerPart(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (value >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (value < -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
+}
+
+}  // namespace
+
 RecordSet::RecordSet(QStringList columns, std::vector<std::vector<QVariant>> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
 {
@@ -42,12 +63,12 @@ qint64 RecordSet::IntegerValue(const QString& column) const
     if (!value || value->isNull())
         return 0;
     if (value->typeId() == QMetaType::Double)
-        return static_cast<qint64>(value->toDouble());
+        return integerPart(value->toDouble());
     bool ok = false;
     const qint64 number = value->toLongLong(&ok);
     if (ok)
         return number;
-    return static_cast<qint64>(value->toString().trimmed().toDouble());
+    return integerPart(value->toString().trimmed().toDouble());
 }
 
 double RecordSet::DoubleValue(const QString& column) const

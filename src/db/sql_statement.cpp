@@ -1,5 +1,6 @@
 #include "db/sql_statement.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db)
@@ -9,10 +10,21 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db)
         return;
     }
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &m_stmt, &tail) != SQLITE_OK) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         m_failed = true;
+        return;
+    }
+    // What follows the first statement, separators and blanks aside, is a statement that
+    // this object would never run.
+    const char* end = text.constData() + text.size();
+    for (; tail && tail < end; ++tail) {
+        if (*tail == '\0' || !std::strchr("; \t\r\n\v\f", *tail)) {
+            m_trailing = true;
+            break;
+        }
     }
 }
 
@@ -148,4 +160,30 @@ QString SqlStatement::Text(int index) const
         return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)) : QString();
+}
+
+QMetaType::Type SqlStatement::ValueType(int index) const
+{
+    if (!m_stmt)
+        return QMetaType::UnknownType;
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QMetaType::LongLong;
+    case SQLITE_FLOAT:
+        return QMetaType::Double;
+    case SQLITE_TEXT:
+        return QMetaType::QString;
+    case SQLITE_BLOB:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::UnknownType;
+    }
+}
+
+QByteArrayView SqlStatement::Utf8(int index) const
+{
+    if (!m_stmt)
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView();
 }

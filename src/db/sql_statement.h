@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -18,6 +19,8 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool IsValid() const { return m_stmt != nullptr; }
+    // True when the text holds more than one statement: only the first one runs.
+    bool HasTrailingText() const { return m_trailing; }
 
     bool Bind(int index, const QVariant& value);
     // The fast path of bulk writes: an integer without a QVariant.
@@ -39,9 +42,14 @@ public:
     qint64 Integer(int index) const;
     double Double(int index) const;
     QString Text(int index) const;
+    // The storage class of the value: LongLong, Double, QString, QByteArray, or UnknownType for NULL.
+    QMetaType::Type ValueType(int index) const;
+    // The value as UTF-8 text, without a copy; valid until the next step.
+    QByteArrayView Utf8(int index) const;
 
 private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_failed = false;
+    bool m_trailing = false;
 };

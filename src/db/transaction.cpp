@@ -3,6 +3,7 @@
 #include "db/db_sqlite.h"
 
 #include <atomic>
+#include <sqlite3.h>
 
 namespace {
 
@@ -16,6 +17,7 @@ QString nextSavepointName()
 
 Transaction::Transaction(DbSQLite& db) : m_db(db), m_name(nextSavepointName())
 {
+    m_outermost = m_db.Handle() && sqlite3_get_autocommit(m_db.Handle()) != 0;
     m_active = m_db.SQLExecute(QStringLiteral("SAVEPOINT ") + m_name);
 }
 
@@ -38,6 +40,14 @@ void Transaction::Rollback()
     if (!m_active)
         return;
     m_active = false;
-    m_db.SQLExecute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
-    m_db.SQLExecute(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+    const int code = m_db.ErrorCode();
+    const QString message = m_db.ErrorMessage();
+    if (m_outermost) {
+        // A plain rollback ends the transaction and can never commit part of it.
+        m_db.SQLExecute(QStringLiteral("ROLLBACK"));
+    } else {
+        m_db.SQLExecute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
+        m_db.SQLExecute(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+    }
+    m_db.RestoreErrorState(code, message);
 }

@@ -6,7 +6,7 @@ class DbSQLite;
 
 // Writes that belong together: begun on construction, rolled back on destruction unless
 // committed. Scopes nest (savepoints); only the outermost commit makes the rows durable.
-// A rollback runs statements of its own: read the error state of a failed write first.
+// A rollback keeps the connection's error state: that of the write or commit that failed.
 class Transaction {
 public:
     explicit Transaction(DbSQLite& db);
@@ -23,4 +23,5 @@ private:
     DbSQLite& m_db;
     QString m_name;
     bool m_active = false;
+    bool m_outermost = false;
 };

@@ -74,7 +74,8 @@ void NameDialog::ShowModalWithin(QWidget* parent)
     if (parent) {
         QWidget* window = parent->window();
         setParent(window, windowFlags());
-        move(CentredOver(window->frameGeometry(), size()));
+        // Both windows are placed by their client areas, frames left out.
+        setGeometry(QRect(CentredOver(window->geometry(), size()), size()));
         setWindowModality(Qt::WindowModal);
     }
     txtNome->selectAll();

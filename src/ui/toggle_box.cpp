@@ -91,12 +91,15 @@ void ToggleBox::mouseReleaseEvent(QMouseEvent* event)
         Push();
 }
 
+// Qt still reports the pointer entering and leaving a disabled widget; a disabled box ignores it.
 void ToggleBox::enterEvent(QEnterEvent* /*event*/)
 {
-    IsOver = true;
+    if (isEnabled())
+        IsOver = true;
 }
 
 void ToggleBox::leaveEvent(QEvent* /*event*/)
 {
-    IsOver = false;
+    if (isEnabled())
+        IsOver = false;
 }

@@ -3,7 +3,11 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -80,6 +84,19 @@ TEST(DbSQLite, RecordSetReadsTypedValuesCaseInsensitively)
     EXPECT_TRUE(rs->AfterLastRow());
 }
 
+TEST(DbSQLite, IntegerGetterTakesTheIntegerPartOfAnyStoredValue)
+{
+    NewDatabase fixture;
+    auto rs = fixture.db.SQLSelect(QStringLiteral("select 140.98 as A, -2.5 as B, 9e999 as C, -9e999 as D, 1e300 as E, "
+                                                  "' 12 ' as F, '7.9' as G, 'x' as H"));
+    ASSERT_TRUE(rs.has_value());
+    const std::pair<const char*, qint64> cases[] = {
+        {"A", 140}, {"B", -2}, {"C", std::numeric_limits<qint64>::max()}, {"D", std::numeric_limits<qint64>::min()},
+        {"E", std::numeric_limits<qint64>::max()}, {"F", 12}, {"G", 7}, {"H", 0}};
+    for (const auto& [column, expected] : cases)
+        EXPECT_EQ(rs->IntegerValue(QString::fromLatin1(column)), expected) << column;
+}
+
 TEST(DbSQLite, FailedStatementReportsCodeAndMessage)
 {
     NewDatabase fixture;
@@ -89,6 +106,43 @@ TEST(DbSQLite, FailedStatementReportsCodeAndMessage)
     EXPECT_FALSE(fixture.db.SQLSelect(QStringLiteral("select * from NOPE")).has_value());
     EXPECT_TRUE(fixture.db.SQLSelect(QStringLiteral("select * from T")).has_value());
     EXPECT_FALSE(fixture.db.Error());
+}
+
+TEST(DbSQLite, BoundValuesGoToExactlyOneStatement)
+{
+    NewDatabase fixture;
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?);\n ;"), {1}));
+    // A second statement would be dropped unseen: the whole text is refused instead.
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?); delete from T"), {2}));
+    EXPECT_TRUE(fixture.db.Error());
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?)") + QChar(0) + QStringLiteral("delete from T"), {3}));
+    EXPECT_EQ(fixture.count(), 1);
+    // Without bound values every statement of the text runs.
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (4); insert into T (T_N) values (5)")));
+    EXPECT_EQ(fixture.count(), 3);
+}
+
+TEST(DbSQLite, InterruptStopsARunningQueryFromAnotherThread)
+{
+    NewDatabase fixture;
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        while (!done) {
+            fixture.db.Interrupt();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const auto rs = fixture.db.SQLSelect(QStringLiteral(
+        "with recursive N(I) as (select 1 union all select I + 1 from N) select count(*) from N"));
+    EXPECT_FALSE(rs.has_value());
+    EXPECT_EQ(fixture.db.ErrorCode(), 9);  // SQLITE_INTERRUPT
+    // Closing and opening again while the other thread keeps interrupting is safe.
+    for (int i = 0; i < 200; ++i) {
+        fixture.db.Close();
+        ASSERT_TRUE(fixture.db.Connect());
+    }
+    done = true;
+    stopper.join();
 }
 
 TEST(Transaction, RollsBackUnlessCommittedAndNests)
@@ -117,6 +171,38 @@ TEST(Transaction, RollsBackUnlessCommittedAndNests)
     auto rs = fixture.db.SQLSelect(QStringLiteral("select group_concat(T_NAME, '') as S from T"));
     ASSERT_TRUE(rs.has_value());
     EXPECT_EQ(rs->StringValue(QStringLiteral("S")), QStringLiteral("ac"));
+}
+
+TEST(Transaction, AFailedCommitRollsEverythingBackAndKeepsItsError)
+{
+    NewDatabase fixture;
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral(
+        "PRAGMA foreign_keys = ON; create table P (P_ID INTEGER PRIMARY KEY); "
+        "create table C (C_P INTEGER REFERENCES P(P_ID) DEFERRABLE INITIALLY DEFERRED)")));
+    {
+        // The orphan row is refused only at the commit.
+        Transaction tx(fixture.db);
+        ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')")));
+        ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into C values (7)")));
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_EQ(fixture.db.ErrorCode(), 19);
+        EXPECT_TRUE(fixture.db.ErrorMessage().contains(QStringLiteral("FOREIGN KEY"))) << fixture.db.ErrorMessage().toStdString();
+    }
+    {
+        // A write that failed inside the scope keeps its error after the rollback.
+        Transaction tx(fixture.db);
+        EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into NOPE values (1)")));
+    }
+    EXPECT_TRUE(fixture.db.ErrorMessage().contains(QStringLiteral("NOPE")));
+
+    // The connection is back to committing each statement: a later write outlives it.
+    ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('b')")));
+    fixture.db.Close();
+    ASSERT_TRUE(fixture.db.Connect());
+    auto rs = fixture.db.SQLSelect(QStringLiteral("select group_concat(T_NAME, '') as S, (select count(*) from C) as N from T"));
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->StringValue(QStringLiteral("S")), QStringLiteral("b"));
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("N")), 0);
 }
 
 TEST(SqlStatement, PreparedStatementRunsManyRows)

@@ -92,6 +92,13 @@ TEST(PlayOnlineLinks, ACodeWithBlanksIsFoundAgainAndKeptAsGiven)
     EXPECT_EQ(a.text(QStringLiteral("select '[' || TB01_CODICE || ']' || TB01_ID from TB01_GIOCAONLINE")), QStringLiteral("[ GIOCA]3"));
     ASSERT_TRUE(mDB::InsertUpdate_TB01(a.db, link(QStringLiteral("GIOCA2"), 4)));
     EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from TB01_GIOCAONLINE")), 2);
+    // Any white space that trimming removes, not only blanks and line ends.
+    for (const QString& code : {QStringLiteral("\vGIOCA2\f"), QString(QChar(0x00A0)) + QStringLiteral("GIOCA2"),
+                                QStringLiteral("GIOCA2") + QChar(0x3000)}) {
+        ASSERT_TRUE(mDB::InsertUpdate_TB01(a.db, link(code, 5)));
+        ASSERT_TRUE(mDB::InsertUpdate_TB01(a.db, link(QStringLiteral("GIOCA2"), 6)));
+        EXPECT_EQ(a.scalar(QStringLiteral("select count(*) from TB01_GIOCAONLINE")), 2);
+    }
 }
 
 TEST(PlayOnlineLinks, AFailedStoreWritesExactlyOneLine)

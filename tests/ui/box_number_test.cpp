@@ -38,3 +38,22 @@ TEST(BoxNumber, ValueShowsAfterRefresh)
     box.RefreshPaint();
     EXPECT_NE(Render(&box), empty);
 }
+
+TEST(BoxNumber, StripIsAQuarterOfTheHeightTruncated)
+{
+    const struct {
+        int height;
+        int lastStripRow;
+    } cases[] = {{100, 24}, {99, 23}, {42, 9}};
+    for (const auto& c : cases) {
+        BoxNumber box;
+        box.resize(170, c.height);
+        box.ColorEtichettaBack = QColor(QRgb(0xCC66FE));
+        box.ColorValoreBack = QColor(QRgb(0xFFFFFE));
+        box.Etichetta = QString();
+        box.Valore = QString();
+        const QImage image = Render(&box);
+        EXPECT_EQ(Pixel(image, 85, c.lastStripRow), 0xCC66FEu) << c.height;
+        EXPECT_EQ(Pixel(image, 85, c.lastStripRow + 1), 0xFFFFFEu) << c.height;
+    }
+}

@@ -97,12 +97,15 @@ TEST(NameDialogs, ProposedNameIsSelectedAndTheDialogCentred)
     wNomeSistema dialog;
     dialog.txtNome->setText(QStringLiteral("Sistema 1"));
     QString selected;
-    QTimer::singleShot(0, &dialog, [&dialog, &selected] {
+    QRect shownAt;
+    QTimer::singleShot(0, &dialog, [&dialog, &selected, &shownAt] {
         selected = dialog.txtNome->selectedText();
+        shownAt = dialog.geometry();
         dialog.cmdClose->Push();
     });
     dialog.ShowModalWithin(&main);
     EXPECT_EQ(selected, QStringLiteral("Sistema 1"));
+    EXPECT_EQ(shownAt, QRect(395, 377, 410, 145));
 }
 
 TEST(NameDialogs, TitlesLabelsAndDesignedText)

@@ -91,6 +91,7 @@ TEST(ToggleBoxes, DisabledBoxIgnoresTheMouseButNotPush)
     BuildAsTheWindowsDo(check);
     check.setEnabled(false);
     Enter(&check);
+    EXPECT_FALSE(check.IsOver);
     Click(&check, QPointF(10, 10));
     EXPECT_FALSE(check.Value());
     check.Push();
@@ -157,4 +158,64 @@ TEST(ToggleBoxes, EmptyCaptionDrawsNothingBesideTheMark)
     for (int x = 21; x < 150; ++x)
         for (int y = 0; y < 20; ++y)
             ASSERT_EQ(Pixel(image, x, y), 0xFF00FFu) << x << "," << y;
+}
+
+namespace {
+
+// Colours found in the caption area, right of the mark, over a black background.
+QList<QRgb> CaptionColours(QWidget* box)
+{
+    const QImage image = Render(box, Qt::black);
+    QList<QRgb> colours;
+    for (int x = 23; x < box->width(); ++x) {
+        for (int y = 0; y < box->height(); ++y) {
+            const QRgb colour = Pixel(image, x, y);
+            if (colour != 0 && !colours.contains(colour))
+                colours.append(colour);
+        }
+    }
+    return colours;
+}
+
+}  // namespace
+
+TEST(ToggleBoxes, DisabledCaptionColours)
+{
+    contCheckBox check;
+    contOptionalBox option;
+    for (ToggleBox* box : {static_cast<ToggleBox*>(&check), static_cast<ToggleBox*>(&option)}) {
+        BuildAsTheWindowsDo(*box);
+        box->SetCaption(QStringLiteral("Somma"));
+        box->ColorText = QColor(QRgb(0xFF0000));
+        box->setEnabled(false);
+    }
+    check.ColorDisabled = QColor(QRgb(0x00FF00));
+
+    const QList<QRgb> checkColours = CaptionColours(&check);
+    ASSERT_FALSE(checkColours.isEmpty());
+    for (const QRgb colour : checkColours)
+        EXPECT_EQ(colour & 0xFF00FF, 0u) << "a disabled check box writes its caption in ColorDisabled";
+
+    const QList<QRgb> optionColours = CaptionColours(&option);
+    ASSERT_FALSE(optionColours.isEmpty());
+    for (const QRgb colour : optionColours)
+        EXPECT_EQ(colour & 0x00FFFF, 0u) << "a disabled option box keeps ColorText";
+}
+
+TEST(ToggleBoxes, CaptionEndsBeforeAMarkOnTheRight)
+{
+    contCheckBox check;
+    BuildAsTheWindowsDo(check);
+    check.ColorText = QColor(QRgb(0xFF0000));
+    check.SetCaption(QStringLiteral("Somma"));
+    check.CheckSide = ToggleBox::EnumCheckSide::Right;
+    const QImage image = Render(&check, Qt::black);
+    bool inked = false;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 127; ++x)
+            inked = inked || Pixel(image, x, y) != 0;
+        for (int x = 127; x < 130; ++x)
+            EXPECT_EQ(Pixel(image, x, y), 0u) << "the caption ends 3 pixels before the mark, at " << x << "," << y;
+    }
+    EXPECT_TRUE(inked);
 }
