@@ -1,0 +1,40 @@
+#include "archive/archive_grid_model.h"
+
+void ArchiveGridModel::SetContent(GridContent content)
+{
+    beginResetModel();
+    m_content = std::move(content);
+    endResetModel();
+}
+
+int ArchiveGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_content.RowCount();
+}
+
+int ArchiveGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_content.ColumnCount();
+}
+
+QVariant ArchiveGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_content.Cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return QVariant();
+}
+
+QVariant ArchiveGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_content.headings.value(section);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return QVariant();
+}

@@ -1,0 +1,38 @@
+#include "archive/grid_content.h"
+
+#include "db/record_set.h"
+
+QString GridContent::Cell(int row, int column) const
+{
+    if (row < 0 || row >= RowCount())
+        return QString();
+    return cells[static_cast<size_t>(row)].value(column);
+}
+
+void GridContent::AddRow(QStringList rowCells, QVariantMap tag)
+{
+    cells.push_back(std::move(rowCells));
+    tags.push_back(std::move(tag));
+}
+
+QVariantMap RecordTag(const RecordSet& rs)
+{
+    QVariantMap tag;
+    for (int column = 0; column < rs.ColumnCount(); ++column)
+        tag.insert(rs.ColumnName(column), rs.At(rs.CurrentRow(), column));
+    return tag;
+}
+
+qint64 LeadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int end = 0;
+    if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+'))
+        ++end;
+    const int digitsStart = end;
+    while (end < trimmed.size() && trimmed[end].isDigit())
+        ++end;
+    if (end == digitsStart)
+        return 0;
+    return trimmed.left(end).toLongLong();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <vector>
+
+class RecordSet;
+
+// What one list grid of the archive page shows: headings, the widths text, and the
+// cell texts of every row with the row's record as its tag. A grid is rebuilt whole
+// from one of these at every refresh.
+struct GridContent {
+    QStringList headings;
+    // Widths in column order joined by ",": pixels, or "*" for an equal share of the rest.
+    QString columnWidths;
+    std::vector<QStringList> cells;
+    std::vector<QVariantMap> tags;
+
+    int ColumnCount() const { return static_cast<int>(headings.size()); }
+    int RowCount() const { return static_cast<int>(cells.size()); }
+    // The text of a cell; empty outside the rows and columns.
+    QString Cell(int row, int column) const;
+    const QVariantMap& Tag(int row) const { return tags[static_cast<size_t>(row)]; }
+
+    void AddRow(QStringList rowCells, QVariantMap tag);
+};
+
+// Every field of the record set's current row under its name (a NULL stays a null variant).
+QVariantMap RecordTag(const RecordSet& rs);
+
+// A cell text read as a number: its leading numeric part, cut to its integer part;
+// text without one reads as 0 ("12°" gives 12, "" gives 0).
+qint64 LeadingNumber(const QString& text);

@@ -1,0 +1,202 @@
+#include "archive/cont_storico.h"
+#include "archive/cont_riepilogo.h"
+#include "archive/draw_handover.h"
+#include "fake_archive_queries.h"
+#include "ui/cust_button.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingCheck : CheckDrawTarget {
+    QStringList handed;  // the first number of every draw handed over
+    int AnnoCount() const override { return 0; }
+    QString AnnoText(int) const override { return QString(); }
+    void SelectAnno(int) override {}
+    int ConcorsoCount() const override { return 0; }
+    QString ConcorsoText(int) const override { return QString(); }
+    void SelectConcorso(int) override {}
+    void SetNumero(int position, const QString& text) override
+    {
+        if (position == 1)
+            handed << text;
+    }
+    void SetExtra(int, const QString&) override {}
+};
+
+struct RecordingBuilder : BuilderSumTarget {
+    bool attive = false;
+    QStringList writes;
+    bool SommeAttive() const override { return attive; }
+    void SetSommaMin(const QString& text) override { writes << text; }
+    void SetSommaMax(const QString& text) override { writes << text; }
+};
+
+struct Page {
+    FakeArchiveQueries queries = FakeRows::FullArchive();
+    RecordingCheck check;
+    RecordingBuilder builder;
+    contStorico page;
+    int afterRefresh = 0;
+
+    Page()
+    {
+        QObject::connect(&page, &contStorico::AfterRefreshData, [this] { ++afterRefresh; });
+        page.SetQueries(&queries);
+        page.SetCheckTarget(&check);
+        page.SetBuilderTarget(&builder);
+        page.OpenPage();
+    }
+};
+
+}  // namespace
+
+TEST(contStorico, RefreshFillsEveryTableHandsOverTheNewestDrawAndPresetsTheBuilder)
+{
+    Page p;
+    p.page.RefreshData();
+
+    EXPECT_EQ(p.page.grdEstrazioni()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdEstrazioni()->model()->columnCount(), 24);
+    EXPECT_EQ(p.page.grdEstrazioni()->SelectedRow(), 0);
+    EXPECT_EQ(p.page.grdRitardatari()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdFrequenti()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdSomma()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdPariDispari()->RowCount(), 2);
+    EXPECT_EQ(p.page.grdDistanze()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdGruppi11()->RowCount(), 2);
+    EXPECT_EQ(p.page.grdGruppi11Tot()->RowCount(), 1);
+    for (ArchiveGrid* grid : {p.page.grdSomma(), p.page.grdGruppi11(), p.page.grdFrequenti()})
+        EXPECT_EQ(grid->SelectedRow(), 0);
+
+    EXPECT_EQ(p.page.SommaMin, 20);
+    EXPECT_EQ(p.page.SommaMax, 150);
+    EXPECT_EQ(p.page.SommaMedia, 137);
+    EXPECT_EQ(p.page.DistanzaMin, 4);
+    EXPECT_EQ(p.page.DistanzaMax, 30);
+    EXPECT_EQ(p.check.handed, QStringList{"7"});
+    EXPECT_EQ(p.builder.writes, (QStringList{"87", "187"}));
+    EXPECT_EQ(p.afterRefresh, 1);
+
+    // A second refresh replaces the rows and hands the newest draw over again.
+    p.page.RefreshData();
+    EXPECT_EQ(p.page.grdEstrazioni()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdGruppi11()->RowCount(), 2);
+    EXPECT_EQ(p.check.handed, (QStringList{"7", "7"}));
+    EXPECT_EQ(p.afterRefresh, 2);
+}
+
+TEST(contStorico, EmptyArchiveShowsHeadingsOnlyAndKeepsTheOtherTables)
+{
+    Page p;
+    p.page.RefreshData();
+    p.queries.estrazioni = std::nullopt;
+    p.builder.writes.clear();
+    p.page.RefreshData();
+
+    EXPECT_EQ(p.page.grdEstrazioni()->RowCount(), 0);
+    EXPECT_EQ(p.page.grdEstrazioni()->model()->columnCount(), 24);
+    EXPECT_EQ(p.page.grdEstrazioni()->model()->headerData(23, Qt::Horizontal).toString(), QString(QChar(0x2194)));
+    EXPECT_EQ(p.page.grdEstrazioni()->SelectedRow(), -1);
+    EXPECT_EQ(p.page.grdSomma()->RowCount(), 3);
+    EXPECT_EQ(p.page.grdGruppi11Tot()->RowCount(), 1);
+    EXPECT_EQ(p.check.handed.size(), 1);
+    EXPECT_TRUE(p.builder.writes.isEmpty());
+    EXPECT_EQ(p.afterRefresh, 1);
+
+    // A fresh page over an empty archive: headings only, every other grid empty.
+    FakeArchiveQueries empty;
+    contStorico fresh;
+    int freshRefresh = 0;
+    QObject::connect(&fresh, &contStorico::AfterRefreshData, [&] { ++freshRefresh; });
+    fresh.SetQueries(&empty);
+    fresh.RefreshData();
+    EXPECT_EQ(fresh.grdEstrazioni()->model()->columnCount(), 24);
+    EXPECT_EQ(fresh.grdRitardatari()->RowCount(), 0);
+    EXPECT_EQ(fresh.grdSomma()->model()->columnCount(), 2);
+    EXPECT_EQ(fresh.grdSomma()->model()->headerData(0, Qt::Horizontal).toString(), QString());
+    EXPECT_EQ(freshRefresh, 0);
+    EXPECT_EQ(fresh.GetPosRitardo(7), 0);
+}
+
+TEST(contStorico, SelectingADrawHandsItOverAndBoldsItsNumbersInTheRankings)
+{
+    Page p;
+    p.page.RefreshData();
+    const ArchiveCellPainter* ranking = p.page.grdFrequenti()->CellPainter();
+    // Frequency rows: 7, 3, 12; the newest draw holds 7 and 12.
+    EXPECT_TRUE(ranking->CellTextStyle(0, 1).bold);
+    EXPECT_FALSE(ranking->CellTextStyle(1, 1).bold);
+
+    p.page.grdEstrazioni()->SelectRow(2);  // 2 3 4 5 6
+    EXPECT_EQ(p.check.handed, (QStringList{"7", "2"}));
+    EXPECT_FALSE(ranking->CellTextStyle(0, 1).bold);
+    EXPECT_TRUE(ranking->CellTextStyle(1, 1).bold);
+}
+
+TEST(contStorico, RankLookupsReadTheRankingsAsLastRefilled)
+{
+    Page p;
+    p.page.RefreshRitardatari();
+    p.page.RefreshFrequenti();
+    EXPECT_EQ(p.page.GetPosRitardo(3), 1);
+    EXPECT_EQ(p.page.GetPosRitardo(12), 3);
+    EXPECT_EQ(p.page.GetPosFrequenza(7), 1);
+    EXPECT_EQ(p.page.GetPosFrequenza(12), 3);
+    EXPECT_EQ(p.page.GetPosFrequenza(55), 0);
+
+    p.queries.frequenti = FakeRows::Frequenti({{12, 3}, {7, 2}});
+    EXPECT_EQ(p.page.GetPosFrequenza(12), 3);  // the grid is read as it stands
+    p.page.RefreshFrequenti();
+    EXPECT_EQ(p.page.GetPosFrequenza(12), 1);
+    EXPECT_EQ(p.page.grdFrequenti()->SelectedRow(), 0);
+
+    p.queries.frequenti = std::nullopt;
+    p.page.RefreshFrequenti();
+    EXPECT_EQ(p.page.GetPosFrequenza(12), 0);
+    EXPECT_EQ(p.page.grdFrequenti()->SelectedRow(), -1);
+}
+
+TEST(contStorico, OpeningColoursThePageAndRaisesOpen)
+{
+    contStorico page;
+    int open = 0;
+    QObject::connect(&page, &contStorico::Open, [&] { ++open; });
+    EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0x999999));
+    page.OpenPage();
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(page.palette().color(QPalette::Window), QColor(0x7AB1C7));
+    for (int index = 0; index < 8; ++index)
+        EXPECT_EQ(page.lbl(index)->palette().color(QPalette::WindowText), QColor(0xFEFEFE)) << index;
+    EXPECT_EQ(page.cntRiep()->ColorBorder(), QColor(0x4A95B0));
+    EXPECT_EQ(page.cntRiep()->ColorBack(), QColor(0xA4CAD9));
+    EXPECT_EQ(page.cntRiep()->ColorText(), QColor(0x333333));
+    EXPECT_EQ(page.cntRiep()->BorderWith(), 1);
+}
+
+TEST(contStorico, DownloadButtonShowsTheWindowThenRefreshes)
+{
+    Page p;
+    QStringList steps;
+    p.page.SetShowDownloadWindow([&] { steps << "window" << QString::number(p.queries.asked.size()); });
+    p.page.cmdAggiornaEstrazioni()->Push();
+    EXPECT_EQ(steps, (QStringList{"window", "0"}));
+    EXPECT_EQ(p.queries.asked.first(), QStringLiteral("Estrazioni(3000)"));
+    EXPECT_EQ(p.afterRefresh, 1);
+}
+
+TEST(contStorico, ResizingMovesAndStretchesTheControlsByTheirAnchors)
+{
+    contStorico page;
+    page.show();
+    page.resize(1260 + 100, 719 + 50);
+    EXPECT_EQ(page.grdEstrazioni()->geometry(), QRect(5, 25, 1070, 423));
+    EXPECT_EQ(page.cntRiep()->geometry(), QRect(1085, 25, 270, 423));
+    EXPECT_EQ(page.grdRitardatari()->geometry(), QRect(5, 475, 220, 289));
+    EXPECT_EQ(page.grdGruppi11()->geometry(), QRect(395, 475, 540, 289));
+    EXPECT_EQ(page.grdSomma()->geometry(), QRect(940, 554, 135, 95));
+    EXPECT_EQ(page.cmdAggiornaEstrazioni()->geometry(), QRect(940, 717, 415, 47));
+    EXPECT_EQ(page.lbl(0)->geometry(), QRect(5, 2, 250, 20));
+    EXPECT_EQ(page.lbl(3)->geometry(), QRect(395, 455, 440, 20));
+}
