@@ -27,21 +27,25 @@ QStringList integers(std::initializer_list<qint64> values)
     return literals;
 }
 
-// The six recomputed columns of a totals row, over the rows of ES04_STATS the filter selects.
+// The six recomputed columns of a totals row, over the rows of ES04_STATS the filter
+// selects, read in one pass over the table.
 QStringList sommeLines(const QString& prefix, const QString& filter)
 {
-    const QString subquery = QStringLiteral("Round((Select %1(%2) from ES04_STATS") + filter + QStringLiteral("),0)");
     const struct { const char* column; const char* aggregate; const char* source; } columns[] = {
         {"SOMMA_MIN", "Min", "ES04_SOMMA"},        {"SOMMA_MAX", "Max", "ES04_SOMMA"},
         {"SOMMA_MED", "avg", "ES04_SOMMA"},        {"DIST_MIN_MED", "avg", "ES04_DIST_MIN"},
         {"DIST_MAX_MED", "avg", "ES04_DIST_MAX"},  {"DIST_MED", "avg", "ES04_DIST_MED"},
     };
-    QStringList lines;
+    QStringList assignments;
+    QStringList values;
     for (const auto& c : columns) {
-        lines.append((lines.isEmpty() ? QStringLiteral("set ") : QStringLiteral(", ")) + prefix + QLatin1String(c.column)
-                     + QStringLiteral(" = ") + subquery.arg(QLatin1String(c.aggregate), QLatin1String(c.source)));
+        const QString column = QLatin1String(c.column);
+        assignments.append(prefix + column + QStringLiteral(" = S.") + column);
+        values.append(QStringLiteral("Round(%1(%2),0) as %3").arg(QLatin1String(c.aggregate), QLatin1String(c.source), column));
     }
-    return lines;
+    return {QStringLiteral("set ") + assignments.join(QStringLiteral(", ")),
+            QStringLiteral("from (Select ") + values.join(QStringLiteral(", ")) + QStringLiteral(" from ES04_STATS") + filter
+                + QStringLiteral(") as S")};
 }
 
 }  // namespace
@@ -90,11 +94,15 @@ std::optional<RecordSet> GetRs_ES01(DbSQLite& db, DrawOrder order)
 
 qint64 GetRs_ES01_PreviousCounter(DbSQLite& db, qint64 number, qint64 beforeCounter)
 {
+    // Draws are appended in draw order: walking back from the last row stops at the
+    // number's latest appearance instead of reading the whole table.
     const QString n = SqlInteger(number);
-    const QString sql = Statement({QStringLiteral("select max(ES01_COUNTER) as LAST_COUNTER"),
+    const QString sql = Statement({QStringLiteral("select ES01_COUNTER as LAST_COUNTER"),
                                    QStringLiteral("from ES01_ESTRAZIONI"),
                                    QStringLiteral("where ES01_COUNTER < ") + SqlInteger(beforeCounter),
-                                   QStringLiteral("and %1 in (ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5)").arg(n)});
+                                   QStringLiteral("and %1 in (ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5)").arg(n),
+                                   QStringLiteral("order by rowid desc"),
+                                   QStringLiteral("limit 1;")});
     const auto rs = FetchRows(db, sql);
     if (!rs || rs->IsNull(QStringLiteral("LAST_COUNTER")))
         return -1;

@@ -161,3 +161,29 @@ QString SqlStatement::Text(int index) const
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)) : QString();
 }
+
+QMetaType::Type SqlStatement::ValueType(int index) const
+{
+    if (!m_stmt)
+        return QMetaType::UnknownType;
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QMetaType::LongLong;
+    case SQLITE_FLOAT:
+        return QMetaType::Double;
+    case SQLITE_TEXT:
+        return QMetaType::QString;
+    case SQLITE_BLOB:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::UnknownType;
+    }
+}
+
+QByteArrayView SqlStatement::Utf8(int index) const
+{
+    if (!m_stmt)
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView();
+}

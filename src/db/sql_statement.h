@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -41,6 +42,10 @@ public:
     qint64 Integer(int index) const;
     double Double(int index) const;
     QString Text(int index) const;
+    // The storage class of the value: LongLong, Double, QString, QByteArray, or UnknownType for NULL.
+    QMetaType::Type ValueType(int index) const;
+    // The value as UTF-8 text, without a copy; valid until the next step.
+    QByteArrayView Utf8(int index) const;
 
 private:
     sqlite3* m_db = nullptr;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace mDB {
 
@@ -23,12 +24,23 @@ struct KeyTable {
     QString logPrefix;
 };
 
+// The numbers of a key, for ordering keys with equal counts.
+std::vector<qint64> keyOrder(const QString& form)
+{
+    std::vector<qint64> numbers;
+    for (const QString& part : form.split(QLatin1Char('-')))
+        numbers.push_back(part.toLongLong());
+    return numbers;
+}
+
 struct KeyGroup {
-    QVariant stored;
+    QVariant stored;  // as the key table holds it; kept for keys without a code
+    QString form;     // the form of a key without a code
+    qint64 code = -1;  // -1 for a key that is not made of small plain numbers
     qint64 copies = 0;
     qint64 draws = 0;
-    std::vector<qint64> order;
 };
+
 
 // A value compared by number, as the number columns compare with a one-number key.
 // Texts that do not read as a number keep their own form and match only the same text.
@@ -39,7 +51,7 @@ QString numericForm(const QVariant& value)
         return QString::number(value.toLongLong());
     case QMetaType::Double: {
         const double number = value.toDouble();
-        if (number == static_cast<double>(static_cast<qint64>(number)))
+        if (std::abs(number) < 9e18 && number == std::trunc(number))
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', 17);
     }
@@ -57,15 +69,6 @@ QString numericForm(const QVariant& value)
     default:
         return {};
     }
-}
-
-// The numbers of a key, for ordering keys with equal counts.
-std::vector<qint64> keyOrder(const QVariant& stored)
-{
-    std::vector<qint64> numbers;
-    for (const QString& part : stored.toString().split(QLatin1Char('-')))
-        numbers.push_back(part.toLongLong());
-    return numbers;
 }
 
 // Column combinations of a draw, in the order the keys are written: lower column first.
@@ -89,6 +92,67 @@ std::vector<std::array<int, 3>> columnCombinations(int size)
     return combinations;
 }
 
+// Keys made of small plain numbers (every key of the shipped tables) are also found by a
+// code of their numbers, without building the draw's key text.
+constexpr qint64 kCodeBase = 64;
+
+qint64 codeOf(QByteArrayView form, int size)
+{
+    qint64 code = 0;
+    qint64 number = -1;
+    int parts = 0;
+    for (const char ch : form) {
+        if (ch == '-') {
+            if (number < 0)
+                return -1;
+            code = code * kCodeBase + number;
+            number = -1;
+            ++parts;
+        } else if (ch >= '0' && ch <= '9') {
+            if (number == 0)
+                return -1;  // a leading zero
+            number = (number < 0 ? 0 : number * 10) + (ch - '0');
+            if (number >= kCodeBase)
+                return -1;
+        } else {
+            return -1;
+        }
+    }
+    if (number < 0 || parts + 1 != size)
+        return -1;
+    return code * kCodeBase + number;
+}
+
+// The text of a key made of small plain numbers.
+QString textOfCode(qint64 code, int size)
+{
+    QString text;
+    for (int i = size - 1; i >= 0; --i) {
+        qint64 divisor = 1;
+        for (int k = 0; k < i; ++k)
+            divisor *= kCodeBase;
+        text += QString::number(code / divisor % kCodeBase);
+        if (i > 0)
+            text += QLatin1Char('-');
+    }
+    return text;
+}
+
+// The form a key is matched by: its text, or for one number the text of its value.
+QString formOf(const KeyGroup& group, int size) { return group.code >= 0 ? textOfCode(group.code, size) : group.form; }
+
+// Keys with equal counts come by their numbers.
+bool keyBefore(const KeyGroup& a, const KeyGroup& b, int size)
+{
+    if (a.code >= 0 && b.code >= 0)
+        return a.code < b.code;
+    const QString formA = formOf(a, size);
+    const QString formB = formOf(b, size);
+    const auto numbersA = keyOrder(formA);
+    const auto numbersB = keyOrder(formB);
+    return numbersA != numbersB ? numbersA < numbersB : formA < formB;
+}
+
 std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
 {
     auto keyRows = db.Prepare(QStringLiteral("select ") + keys.column + QStringLiteral(" from ") + keys.table);
@@ -96,23 +160,42 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
         LogStatsError(db, keys.logPrefix);
         return std::nullopt;
     }
+    // Keys are found by their code; keys of other forms, and draws holding other values,
+    // by their text (the map of texts is made only when such a draw comes).
     std::vector<KeyGroup> groups;
+    QHash<QString, int> otherForms;
     QHash<QString, int> groupOf;
+    std::vector<int> groupOfCode(static_cast<size_t>(keys.size == 1 ? kCodeBase : keys.size == 2 ? kCodeBase * kCodeBase
+                                                                                              : kCodeBase * kCodeBase * kCodeBase),
+                                 -1);
     while (keyRows->Next()) {
-        const QVariant stored = keyRows->Value(0);
+        // A hyphenated key is found by the text it stores; a one-number key by its value.
+        const QMetaType::Type type = keyRows->ValueType(0);
+        qint64 code = -1;
+        if (keys.size > 1 && type == QMetaType::QString)
+            code = codeOf(keyRows->Utf8(0), keys.size);
+        QVariant stored;
         QString form;
-        if (keys.size == 1)
-            form = numericForm(stored);
-        else if (stored.typeId() == QMetaType::QString)
-            form = stored.toString();
-        if (form.isNull())
-            continue;  // a NULL, a blob or a number never equals a hyphenated key
-        auto it = groupOf.find(form);
-        if (it == groupOf.end()) {
-            it = groupOf.insert(form, static_cast<int>(groups.size()));
-            groups.push_back({stored, 0, 0, keyOrder(stored)});
+        if (code < 0) {
+            stored = keyRows->Value(0);
+            if (keys.size == 1)
+                form = numericForm(stored);
+            else if (type == QMetaType::QString)
+                form = stored.toString();
+            if (form.isNull())
+                continue;  // a NULL, a blob or a number never equals a hyphenated key
+            code = codeOf(form.toLatin1(), keys.size);
         }
-        ++groups[static_cast<size_t>(*it)].copies;
+        int group = code >= 0 ? groupOfCode[static_cast<size_t>(code)] : otherForms.value(form, -1);
+        if (group < 0) {
+            group = static_cast<int>(groups.size());
+            groups.push_back({stored, form, code, 0, 0});
+            if (code >= 0)
+                groupOfCode[static_cast<size_t>(code)] = group;
+            else
+                otherForms.insert(form, group);
+        }
+        ++groups[static_cast<size_t>(group)].copies;
     }
     if (keyRows->Failed()) {
         db.TakeErrorState();
@@ -126,38 +209,46 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
         return std::nullopt;
     }
     const auto combinations = columnCombinations(keys.size);
-    std::array<QString, 5> texts;
-    std::array<bool, 5> present{};
+    std::array<qint64, 5> small{};  // the value when it is a plain number below kCodeBase, else -1
     std::vector<int> matched;
     QString key;
     while (draws->Next()) {
-        for (int i = 0; i < 5; ++i) {
-            const QVariant value = draws->Value(i);
-            present[static_cast<size_t>(i)] = !value.isNull();
-            if (keys.size == 1)
-                texts[static_cast<size_t>(i)] = numericForm(value);
-            else if (!value.isNull())
-                texts[static_cast<size_t>(i)] = draws->Text(i);
+        for (size_t i = 0; i < 5; ++i) {
+            const int column = static_cast<int>(i);
+            const qint64 number = draws->ValueType(column) == QMetaType::LongLong ? draws->Integer(column) : -1;
+            small[i] = number >= 0 && number < kCodeBase ? number : -1;
         }
         matched.clear();
         for (const auto& columns : combinations) {
-            key.clear();
-            bool complete = true;
-            for (int c = 0; c < keys.size; ++c) {
-                const auto column = static_cast<size_t>(columns[static_cast<size_t>(c)]);
-                if (!present[column]) {
-                    complete = false;
-                    break;
-                }
-                if (c > 0)
-                    key += QLatin1Char('-');
-                key += texts[column];
+            int group = -1;
+            qint64 code = 0;
+            for (int c = 0; c < keys.size && code >= 0; ++c) {
+                const qint64 number = small[static_cast<size_t>(columns[static_cast<size_t>(c)])];
+                code = number < 0 ? -1 : code * kCodeBase + number;
             }
-            if (!complete)
-                continue;
-            const auto it = groupOf.constFind(key);
-            if (it != groupOf.constEnd() && std::find(matched.begin(), matched.end(), *it) == matched.end())
-                matched.push_back(*it);
+            if (code >= 0) {
+                group = groupOfCode[static_cast<size_t>(code)];
+            } else {
+                // The key text that SQL's || builds from these values; NULL builds none.
+                key.clear();
+                bool complete = true;
+                for (int c = 0; c < keys.size && complete; ++c) {
+                    const int column = columns[static_cast<size_t>(c)];
+                    complete = draws->ValueType(column) != QMetaType::UnknownType;
+                    if (c > 0)
+                        key += QLatin1Char('-');
+                    key += keys.size == 1 ? numericForm(draws->Value(column)) : draws->Text(column);
+                }
+                if (complete) {
+                    if (groupOf.isEmpty()) {
+                        for (size_t g = 0; g < groups.size(); ++g)
+                            groupOf.insert(formOf(groups[g], keys.size), static_cast<int>(g));
+                    }
+                    group = groupOf.value(key, -1);
+                }
+            }
+            if (group >= 0 && std::find(matched.begin(), matched.end(), group) == matched.end())
+                matched.push_back(group);
         }
         for (const int group : matched)
             ++groups[static_cast<size_t>(group)].draws;
@@ -175,17 +266,18 @@ std::optional<RecordSet> countKeys(DbSQLite& db, const KeyTable& keys)
     }
     if (found.empty())
         return std::nullopt;
-    std::stable_sort(found.begin(), found.end(), [](const KeyGroup* a, const KeyGroup* b) {
+    std::stable_sort(found.begin(), found.end(), [&keys](const KeyGroup* a, const KeyGroup* b) {
         const qint64 countA = a->draws * a->copies;
         const qint64 countB = b->draws * b->copies;
         if (countA != countB)
             return countA > countB;
-        return a->order < b->order;
+        return keyBefore(*a, *b, keys.size);
     });
     std::vector<std::vector<QVariant>> rows;
     rows.reserve(found.size());
     for (const KeyGroup* group : found)
-        rows.push_back({group->stored, QVariant(group->draws * group->copies)});
+        rows.push_back({group->stored.isValid() ? group->stored : QVariant(textOfCode(group->code, keys.size)),
+                        QVariant(group->draws * group->copies)});
     return RecordSet({QStringLiteral("Assieme"), QStringLiteral("TotVolte")}, std::move(rows));
 }
 

@@ -2,33 +2,63 @@
 #include "db/db_sqlite.h"
 #include "db/stats_queries.h"
 
+#include <QSet>
+
 namespace mDB {
+
+namespace {
+
+using Counts = std::array<qint64, 56>;
+
+void countNumbers(const SqlStatement& row, int firstColumn, Counts& counts)
+{
+    for (int i = firstColumn; i < firstColumn + 5; ++i) {
+        const qint64 value = row.Integer(i);
+        if (value >= 1 && value <= 55)
+            ++counts[static_cast<size_t>(value)];
+    }
+}
+
+// Counts the numbers of the draw following each draw holding the number: the draw whose
+// counter is one above. The draw stored next is that draw whenever the archive was
+// written in order, so it is tried first (a key lookup) and taken only when its counter
+// is the next one; the draws it does not settle are found by their counters in one scan.
+Counts followingCounts(DbSQLite& db, qint64 number)
+{
+    Counts counts{};
+    QSet<qint64> unsettled;
+    auto holders = db.Prepare(QStringLiteral("select T.ES01_COUNTER, N.ES01_COUNTER"
+                                             ", N.ES01_NUM1, N.ES01_NUM2, N.ES01_NUM3, N.ES01_NUM4, N.ES01_NUM5\n"
+                                             "from ES01_ESTRAZIONI as T\n"
+                                             "left join ES01_ESTRAZIONI as N on N.rowid = T.rowid + 1\n"
+                                             "where ?1 in (T.ES01_NUM1, T.ES01_NUM2, T.ES01_NUM3, T.ES01_NUM4, T.ES01_NUM5)\n"
+                                             "and T.ES01_COUNTER is not null\n"));
+    if (!holders || !holders->Bind(1, number))
+        return counts;
+    while (holders->Next()) {
+        const qint64 next = holders->Integer(0) + 1;
+        if (!holders->Value(1).isNull() && holders->Integer(1) == next)
+            countNumbers(*holders, 2, counts);
+        else
+            unsettled.insert(next);
+    }
+    if (unsettled.isEmpty())
+        return counts;
+    auto draws = db.Prepare(QStringLiteral("select ES01_COUNTER, ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5\n"
+                                           "from ES01_ESTRAZIONI\n"
+                                           "where ES01_COUNTER is not null\n"));
+    while (draws && draws->Next()) {
+        if (unsettled.contains(draws->Integer(0)))
+            countNumbers(*draws, 1, counts);
+    }
+    return counts;
+}
+
+}  // namespace
 
 std::array<qint64, 7> GetNumeriSimpatici(DbSQLite& db, qint64 number)
 {
-    // counts[v]: how often v stood in the draw that followed a draw holding the number.
-    std::array<qint64, 56> counts{};
-    // The following draws are those whose counter is one above a draw holding the number,
-    // found in two scans of the draws rather than in one scan per holding draw.
-    auto next = db.Prepare(QStringLiteral("select ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5\n"
-                                          "from ES01_ESTRAZIONI\n"
-                                          "where ES01_COUNTER in (select ES01_COUNTER + 1\n"
-                                          "from ES01_ESTRAZIONI\n"
-                                          "where ES01_NUM1 = ?1\n"
-                                          "or ES01_NUM2 = ?1\n"
-                                          "or ES01_NUM3 = ?1\n"
-                                          "or ES01_NUM4 = ?1\n"
-                                          "or ES01_NUM5 = ?1)\n"));
-    if (next && next->Bind(1, number)) {
-        while (next->Next()) {
-            for (int i = 0; i < 5; ++i) {
-                const qint64 value = next->Integer(i);
-                if (value >= 1 && value <= 55)
-                    ++counts[static_cast<size_t>(value)];
-            }
-        }
-    }
-
+    const Counts counts = followingCounts(db, number);
     std::array<qint64, 7> result{};
     for (size_t pass = 1; pass <= 5; ++pass) {
         qint64 best = 0;

@@ -178,9 +178,12 @@ TEST_F(SmallArchive, SummaryTablesOfTheArchivePage)
         values.push_back(gaps->DoubleValue(QStringLiteral("VALORE")));
     EXPECT_EQ(values, (std::vector<double>{11.0, 7.0, 2.0}));
 
-    // Each draw counts once, the two draws of one day apart.
+    // Each draw counts once, the two draws of one day apart; the most frequent pattern first.
     auto patterns = mDB::GetRs_Gruppi11(archive.db());
     ASSERT_TRUE(patterns);
+    EXPECT_EQ(patterns->RecordCount(), 3);
+    EXPECT_EQ(patterns->IntegerValue(QStringLiteral("ES04_01_11")), 5);
+    EXPECT_EQ(patterns->IntegerValue(QStringLiteral("VOLTE")), 2);
     qint64 draws = 0;
     for (; !patterns->AfterLastRow(); patterns->MoveNext())
         draws += patterns->IntegerValue(QStringLiteral("VOLTE"));

@@ -217,8 +217,10 @@ TEST(StatsDelays, ForecastMatchesThePerNumberStatementForEveryFilterAndOrder)
         EXPECT_EQ(points.value(number),
                   mDB::GetRs_ST05_ValoreMedio(archive.db(), number, rs->IntegerValue(QStringLiteral("RIT_MEDIO"))))
             << number;
-        if (!rs->IsNull(QStringLiteral("RIT_ATTUALE")))
-            EXPECT_EQ(rs->IntegerValue(QStringLiteral("RIT_ATTUALE")), mDB::GetRs_ST05_RitardoAttuale(archive.db(), number));
+        if (!rs->IsNull(QStringLiteral("RIT_ATTUALE"))) {
+            EXPECT_EQ(rs->IntegerValue(QStringLiteral("RIT_ATTUALE")), mDB::GetRs_ST05_RitardoAttuale(archive.db(), number))
+                << number;
+        }
     }
 
     // Without a synchronisation row no current delay has a value.

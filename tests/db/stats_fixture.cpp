@@ -1,30 +1,11 @@
 #include "stats_fixture.h"
 
+#include "db/seed_databases.h"
 #include "db/transaction.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <gtest/gtest.h>
-
-namespace {
-
-QString schemaText()
-{
-    QFile file(qEnvironmentVariable("QUINTAROLL_SOURCE_DIR") + QStringLiteral("/resources/archive_schema.sql"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "archive_schema.sql not found";
-    return QString::fromUtf8(file.readAll());
-}
-
-QString keyOf(std::initializer_list<int> numbers)
-{
-    QStringList parts;
-    for (int n : numbers)
-        parts.append(QString::number(n));
-    return parts.join(QLatin1Char('-'));
-}
-
-}  // namespace
 
 StatsArchive::StatsArchive()
 {
@@ -32,41 +13,8 @@ StatsArchive::StatsArchive()
     EXPECT_TRUE(m_db.CreateDatabaseFile());
     // A throw-away file: no need to wait for the disk.
     exec(QStringLiteral("pragma synchronous = off; pragma journal_mode = memory"));
-    exec(schemaText());
+    EXPECT_TRUE(SeedDatabases::CreateArchive(m_db)) << m_db.ErrorMessage().toStdString();
     exec(QStringLiteral("delete from UP01_SYNC; insert into UP01_SYNC values (2000, '2000-01-01', '00:00:00', 0)"));
-    fillKeyTables();
-}
-
-void StatsArchive::fillKeyTables()
-{
-    Transaction transaction(m_db);
-    auto pairs = m_db.Prepare(QStringLiteral("insert into TB02_STATS_DOPPIE (TB02_NUMS) values (?)"));
-    auto triples = m_db.Prepare(QStringLiteral("insert into TB03_STATS_TRIPLE (TB03_NUMS) values (?)"));
-    ASSERT_TRUE(pairs && triples);
-    for (int a = 1; a <= 55; ++a) {
-        for (int b = a + 1; b <= 55; ++b) {
-            pairs->Reset();
-            ASSERT_TRUE(pairs->Bind(1, keyOf({a, b})) && pairs->Execute());
-            for (int c = b + 1; c <= 55; ++c) {
-                triples->Reset();
-                ASSERT_TRUE(triples->Bind(1, keyOf({a, b, c})) && triples->Execute());
-            }
-        }
-    }
-    const int twins[] = {11, 22, 33, 44, 55};
-    for (int a : twins) {
-        exec(QStringLiteral("insert into TB06_STATS_GEMELLI_1 (TB06_NUMS) values (%1)").arg(a));
-        for (int b : twins) {
-            if (b <= a)
-                continue;
-            exec(QStringLiteral("insert into TB07_STATS_GEMELLI_2 (TB07_NUMS) values ('%1')").arg(keyOf({a, b})));
-            for (int c : twins) {
-                if (c > b)
-                    exec(QStringLiteral("insert into TB08_STATS_GEMELLI_3 (TB08_NUMS) values ('%1')").arg(keyOf({a, b, c})));
-            }
-        }
-    }
-    EXPECT_TRUE(transaction.Commit());
 }
 
 void StatsArchive::exec(const QString& sql)

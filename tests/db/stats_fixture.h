@@ -8,8 +8,7 @@
 #include <array>
 #include <map>
 
-// A draw archive in a temporary folder, made from the shipped schema, with the pair,
-// triple and twin key tables filled. Draws are stored with their statistics row (ranking
+// A draw archive in a temporary folder, made as the seed archive is made. Draws are stored with their statistics row (ranking
 // positions included), the number rows, the finished delays, the totals and the
 // synchronisation point, as the draw import leaves them.
 class StatsArchive {
@@ -36,7 +35,6 @@ private:
         QString lastTime;
         qint64 lastCounter = 0;
     };
-    void fillKeyTables();
     qint64 delayRank(int number) const;
     qint64 frequencyRank(int number) const;
 

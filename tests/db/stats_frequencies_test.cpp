@@ -80,10 +80,17 @@ void expectSameAsCrossJoin(DbSQLite& db)
             const qint64 count = rs->IntegerValue(QStringLiteral("TotVolte"));
             EXPECT_GE(count, 1);
             EXPECT_LE(count, previous);
-            if (count == previous && query.size == 2 && !previousKey.contains(QLatin1Char('x'))) {
-                const auto a = previousKey.split(QLatin1Char('-'));
-                const auto b = rs->StringValue(QStringLiteral("Assieme")).split(QLatin1Char('-'));
-                EXPECT_TRUE(std::pair(a[0].toInt(), a[1].toInt()) < std::pair(b[0].toInt(), b[1].toInt()))
+            // Equal counts of pairs of whole numbers come by their numbers.
+            const auto a = previousKey.split(QLatin1Char('-'));
+            const auto b = rs->StringValue(QStringLiteral("Assieme")).split(QLatin1Char('-'));
+            bool whole = count == previous && a.size() == 2 && b.size() == 2;
+            for (const QString& part : a + b) {
+                bool ok = false;
+                part.toInt(&ok);
+                whole = whole && ok;
+            }
+            if (whole) {
+                EXPECT_LT(std::pair(a[0].toInt(), a[1].toInt()), std::pair(b[0].toInt(), b[1].toInt()))
                     << previousKey.toStdString();
             }
             previous = count;
@@ -102,6 +109,13 @@ TEST(StatsFrequencies, SameRowsAndCountsAsTheCrossJoinOnAFewHundredDraws)
     auto twins = mDB::GetRs_StatsFreqGemelli1(archive.db());
     ASSERT_TRUE(twins);
     EXPECT_EQ(twins->RecordCount(), 5);
+
+    // A worker runs them on its own read-only connection.
+    DbSQLite reader;
+    reader.SetDatabaseFile(archive.path());
+    reader.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    ASSERT_TRUE(reader.Connect());
+    EXPECT_EQ(countsOf(mDB::GetRs_StatsFreqTerni(reader)), countsOf(mDB::GetRs_StatsFreqTerni(archive.db())));
 }
 
 TEST(StatsFrequencies, KeysMatchTheDrawsColumnOrderAndItsExactText)
@@ -113,13 +127,14 @@ TEST(StatsFrequencies, KeysMatchTheDrawsColumnOrderAndItsExactText)
     archive.exec(QStringLiteral("insert into ES01_ESTRAZIONI (ES01_ANNO, ES01_DATA, ES01_ORA, ES01_NUM1, ES01_NUM2"
                                 ", ES01_NUM3, ES01_NUM4, ES01_NUM5, ES01_COUNTER) values"
                                 " (2024, '2024-01-03', '20:00:00', 12, 5, 5, 22, 22, 3),"
-                                " (2024, '2024-01-04', '20:00:00', 11, NULL, 22, 33, 33, 4)"));
-    archive.exec(QStringLiteral("insert into TB02_STATS_DOPPIE values ('12-5'), ('05-12'), ('5 - 12')"));
+                                " (2024, '2024-01-04', '20:00:00', 11, NULL, 22, 33, 33, 4),"
+                                " (2024, '2024-01-05', '20:00:00', 5.5, 12, 33, 70, 99, 5)"));
+    archive.exec(QStringLiteral("insert into TB02_STATS_DOPPIE values ('12-5'), ('05-12'), ('5 - 12'), ('5.5-12'), ('12-70')"));
     // Key tables made by hand: a key standing twice, a twin stored as text.
     archive.exec(QStringLiteral("drop table TB07_STATS_GEMELLI_2; create table TB07_STATS_GEMELLI_2 (TB07_NUMS TEXT);"
                                 "insert into TB07_STATS_GEMELLI_2 values ('11-22'), ('22-33'), ('22-33'), ('33-44');"
                                 "drop table TB06_STATS_GEMELLI_1; create table TB06_STATS_GEMELLI_1 (TB06_NUMS TEXT);"
-                                "insert into TB06_STATS_GEMELLI_1 values ('11'), (22), ('33'), ('44x')"));
+                                "insert into TB06_STATS_GEMELLI_1 values ('011'), (22), ('33'), ('44x'), (99.0)"));
     expectSameAsCrossJoin(archive.db());
 
     const Counts pairs = countsOf(mDB::GetRs_StatsFreqAmbi(archive.db()));
@@ -129,12 +144,15 @@ TEST(StatsFrequencies, KeysMatchTheDrawsColumnOrderAndItsExactText)
     EXPECT_EQ(pairs.count(QStringLiteral("05-12")), 0u);
     EXPECT_EQ(pairs.count(QStringLiteral("5 - 12")), 0u);
     EXPECT_EQ(pairs.count(QStringLiteral("1-2")), 0u);  // never drawn: no row
+    EXPECT_EQ(pairs.at(QStringLiteral("5.5-12")), 1);
+    EXPECT_EQ(pairs.at(QStringLiteral("12-70")), 1);
     const Counts twinPairs = countsOf(mDB::GetRs_StatsFreqGemelli2(archive.db()));
     EXPECT_EQ(twinPairs.at(QStringLiteral("22-33")), 4);  // drawn twice, keyed twice
     EXPECT_EQ(twinPairs.at(QStringLiteral("11-22")), 1);  // the empty column between them takes no part
     const Counts twins = countsOf(mDB::GetRs_StatsFreqGemelli1(archive.db()));
-    EXPECT_EQ(twins.at(QStringLiteral("11")), 2);
-    EXPECT_EQ(twins.at(QStringLiteral("33")), 2);
+    EXPECT_EQ(twins.at(QStringLiteral("011")), 2);
+    EXPECT_EQ(twins.at(QStringLiteral("33")), 3);
+    EXPECT_EQ(twins.at(QStringLiteral("99.0")), 1);
 }
 
 TEST(StatsFrequencies, EmptyArchiveGivesNothingAndAMissingKeyTableOneLine)

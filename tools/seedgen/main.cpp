@@ -1,6 +1,8 @@
 // quintaroll-seedgen --out DIR: writes the seed databases and the program icon that the
-// resources folder beside the program holds.
+// resources folder beside the program holds. With --archive FILE --import-page PAGE it
+// imports the draws of a saved draw-archive page into an archive file instead.
 #include "db/seed_databases.h"
+#include "import_page.h"
 #include "seed_icon.h"
 
 #include <QCommandLineParser>
@@ -20,9 +22,21 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder to write into."), QStringLiteral("DIR"));
     parser.addOption(out);
+    const QCommandLineOption archive(QStringLiteral("archive"), QStringLiteral("Archive file to import into."), QStringLiteral("FILE"));
+    const QCommandLineOption importPage(QStringLiteral("import-page"), QStringLiteral("Draw-archive page to import."), QStringLiteral("PAGE"));
+    parser.addOption(archive);
+    parser.addOption(importPage);
     parser.process(app);
 
     QTextStream err(stderr);
+    if (parser.isSet(archive) || parser.isSet(importPage)) {
+        if (!parser.isSet(archive) || !parser.isSet(importPage)) {
+            err << "quintaroll-seedgen: --archive FILE and --import-page PAGE go together\n";
+            return 2;
+        }
+        QTextStream out(stdout);
+        return ImportPageIntoArchive(parser.value(archive), parser.value(importPage), out, err);
+    }
     if (!parser.isSet(out)) {
         err << "quintaroll-seedgen: --out DIR is required\n";
         return 2;

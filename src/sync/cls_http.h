@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QTimer;
+
+// The program's HTTP client: one request at a time, its outcome reported once. A reply
+// whose trimmed body is not empty lands in sData and raises ContentReceived; an empty
+// body raises EmptyReplyReceived; a network error, an HTTP error status or a time-out
+// raises ErrorReceived and leaves sData as it was. The owner empties sData.
+class ClsHttp : public QObject {
+    Q_OBJECT
+
+public:
+    // Error number reported when the time-out expires.
+    static constexpr qint64 kTimeOutError = 5;
+
+    explicit ClsHttp(QObject* parent = nullptr);
+    ~ClsHttp() override;
+
+    qint64 TimeOutSeconds() const { return m_timeOutSeconds; }
+    void SetTimeOutSeconds(qint64 seconds) { m_timeOutSeconds = seconds; }
+    QString sData() const { return m_data; }
+    void SetsData(const QString& data) { m_data = data; }
+    QString LastURL() const { return m_lastUrl; }
+
+    // Starts one request and returns at once; a request still in flight is dropped first.
+    // The time-out in force now applies to this request (0 or less: none).
+    void CallHTTP(const QString& url, const QString& method);
+    // Drops the request in flight: it reports nothing and changes nothing.
+    void Abort();
+    bool IsBusy() const { return m_reply != nullptr; }
+
+signals:
+    void ContentReceived(const QString& content);
+    void EmptyReplyReceived();
+    void ErrorReceived(qint64 number, const QString& message);
+
+private:
+    void zFinished();
+    void zContentReceivedMac(const QByteArray& body);
+    void zErrorMac(qint64 number, const QString& message);
+
+    QNetworkAccessManager* m_manager = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer* m_timer = nullptr;
+    bool m_timedOut = false;
+    qint64 m_timeOutSeconds = 30;
+    QString m_data;
+    QString m_lastUrl;
+};

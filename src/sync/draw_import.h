@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sync/draw_block.h"
+
+#include <QString>
+#include <QStringList>
+
+class DbSQLite;
+class DrawRankings;
+
+// The import of a cut draw-archive page, one draw at a time, oldest first: blocks are
+// taken from the last index down to 1 (element 0 is the page head). Draws not newer than
+// the synchronisation point are passed over; blocks that fail their checks are skipped
+// with a line saying why.
+class DrawImport {
+public:
+    struct Step {
+        enum class Kind { Stored, Finished, Failed };
+        Kind kind = Kind::Finished;
+        ParsedDraw draw;            // Stored and Failed: the draw
+        qint64 blocksLeft = 0;      // Stored and Failed: blocks left, this draw's one included
+        int passedOver = 0;         // blocks not newer than the synchronisation point
+        QStringList skipped;        // one line per refused or already stored block
+        QString error;              // Failed: why the draw was not stored
+    };
+
+    struct Totals {
+        int stored = 0;
+        int skipped = 0;            // passed over, refused and already stored blocks
+        bool failed = false;
+        QString error;
+    };
+
+    DrawImport(DbSQLite& db, DrawRankings& rankings) : m_db(db), m_rankings(rankings) {}
+
+    void SetBlocks(const QStringList& estrazioni);
+    const QStringList& Estrazioni() const { return m_estrazioni; }
+    // Index of the next block to examine; 0 when no block is left.
+    qint64 EstrazioniContatore() const { return m_contatore; }
+
+    // Stores the next new draw, if any. A failed draw stays at the head of the queue.
+    Step ImportNext();
+    // Imports every block left (the tool and the benchmarks).
+    Totals ImportAll();
+
+private:
+    DbSQLite& m_db;
+    DrawRankings& m_rankings;
+    QStringList m_estrazioni;
+    qint64 m_contatore = 0;
+};
+
+// The date and time of a draw as the log shows them: "DD/MM/YYYY - HH:MM".
+QString DrawLogText(const QDateTime& when);
