@@ -68,6 +68,11 @@ bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
         return false;
     }
     if (binds.isEmpty()) {
+        if (sql.contains(QChar(0))) {
+            // SQLite would stop reading at the NUL and run only what stands before it.
+            setError(SQLITE_ERROR, QStringLiteral("statement text holds a NUL character"));
+            return false;
+        }
         char* message = nullptr;
         const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {

@@ -117,8 +117,11 @@ TEST(DbSQLite, BoundValuesGoToExactlyOneStatement)
     EXPECT_TRUE(fixture.db.Error());
     EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (?)") + QChar(0) + QStringLiteral("delete from T"), {3}));
     EXPECT_EQ(fixture.count(), 1);
-    // Without bound values every statement of the text runs.
+    // Without bound values every statement of the text runs, or none when the text is cut by a NUL.
     ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (4); insert into T (T_N) values (5)")));
+    EXPECT_EQ(fixture.count(), 3);
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_N) values (6);") + QChar(0) + QStringLiteral("delete from T")));
+    EXPECT_TRUE(fixture.db.Error());
     EXPECT_EQ(fixture.count(), 3);
 }
 
