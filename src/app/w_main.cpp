@@ -18,6 +18,7 @@
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
 #include "ui/m_color.h"
@@ -164,11 +165,17 @@ void wMain::buildControls()
     cntSistSalvati = new contSistemiSalvati;
     cntAlgoritmi = new contAlgoritmi;
     cntMatrici = new contMatrici;
+    // The archive page's instance colours that differ from the page's defaults.
+    cntStorico->ColorRowBackSel = QColor(QRgb(0x1165FD));
+    cntStorico->ColorTextPosSel = QColor(QRgb(0xCCCCCC));
+    cntStorico->ColorRowBackExtSel = QColor(QRgb(0x158BFD));
+    cntStorico->SetShowDownloadWindow([this] { showDownloadWindow(); });
     const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
     for (PageContainer* page : pages)
         tbPage->addWidget(page);
     tbPage->setCurrentIndex(0);
     connect(cntStorico, &PageContainer::Open, this, &wMain::cntStorico_Open);
+    connect(cntStorico, &contStorico::AfterRefreshData, this, &wMain::cntStorico_AfterRefreshData);
     connect(cntCreaSist, &PageContainer::Open, this, &wMain::cntCreaSist_Open);
     connect(cntSistSalvati, &PageContainer::Open, this, &wMain::cntSistSalvati_Open);
     connect(cntAlgoritmi, &PageContainer::Open, this, &wMain::cntAlgoritmi_Open);
@@ -346,6 +353,18 @@ void wMain::cntStorico_Open()
     cntStorico->ParentWindow = this;
 }
 
+// Builder presets. The builder page has no conditions yet: the presets are kept here for it
+// to take into txtSommaMin, txtSommaMax, sldDistanzaMin and sldDistanzaMax.
+void wMain::cntStorico_AfterRefreshData()
+{
+    BuilderPresets presets;
+    presets.sommaMin = QString::number(cntStorico->SommaMedia - 50);
+    presets.sommaMax = QString::number(cntStorico->SommaMedia + 50);
+    presets.distanzaMin = cntStorico->DistanzaMin;
+    presets.distanzaMax = cntStorico->DistanzaMax;
+    m_builderPresets = presets;
+}
+
 void wMain::cntCreaSist_Open()
 {
     cntCreaSist->SetBackgroundColor(mColor::WindowBackground());
@@ -409,6 +428,7 @@ void wMain::Open()
 {
     runStep("colori", [this] { openingColours(); });
     runStep("archivio", [this] { prepareArchive(); });
+    runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
 }
@@ -430,6 +450,8 @@ void wMain::openingColours()
 
 void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni()); }
 
+void wMain::showDownloadWindow() { wSync::MostraFinestra(this, this, m_syncEndpoints); }
+
 void wMain::prepareUserDatabase() { UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni()); }
 
 void wMain::closeEvent(QCloseEvent* event)
@@ -439,6 +461,12 @@ void wMain::closeEvent(QCloseEvent* event)
     event->accept();
     QCoreApplication::quit();
 }
+
+// --- What the download window asks of this window --------------------------------------------
+
+void wMain::RefreshDicGiocaOnline() { m_dicGiocaOnline = GiocaOnlineLinks::Load(mDB::DB()); }
+
+void wMain::RefreshArchivePage() { cntStorico->RefreshData(); }
 
 // --- Notifications ------------------------------------------------------------------------------
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/gioca_online_links.h"
 #include "app/notification_center.h"
 #include "app/startup.h"
+#include "sync/sync_endpoints.h"
+#include "sync/sync_parent_window.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -22,8 +25,9 @@ class contStorico;
 
 // The main window: top bar with the version line and the help button, six tab buttons over
 // the page panel, and the menu bar. It is the hub between the pages, opens the two databases
-// when it opens and closes them when it closes.
-class wMain : public QMainWindow {
+// when it opens and closes them when it closes. The download window reaches it as its
+// SyncParentWindow.
+class wMain : public QMainWindow, public SyncParentWindow {
     Q_OBJECT
 public:
     using NotificationCenterFactory = std::function<std::unique_ptr<NotificationCenter>()>;
@@ -47,7 +51,28 @@ public:
     static QString VersionLine();
 
     // The new-version notice for the version that the program-data document announced.
-    void VisualizzaPopupNuovaVersione(const QString& version);
+    void VisualizzaPopupNuovaVersione(const QString& version) override;
+    // Rebuilds the dictionary of play-online links from the archive.
+    void RefreshDicGiocaOnline() override;
+    // Reloads the archive page.
+    void RefreshArchivePage() override;
+    // The play-online links as the last RefreshDicGiocaOnline read them.
+    const DicGiocaOnline& dicGiocaOnline() const { return m_dicGiocaOnline; }
+
+    // What the archive page offers the builder at the end of each complete refresh: its
+    // average sum minus and plus 50 and its smallest and largest distance.
+    struct BuilderPresets {
+        QString sommaMin;
+        QString sommaMax;
+        qint64 distanzaMin = 0;
+        qint64 distanzaMax = 0;
+    };
+    // The presets of the last complete refresh of the archive page; none before the first.
+    const std::optional<BuilderPresets>& LastBuilderPresets() const { return m_builderPresets; }
+
+    // The web endpoints of the download window (the product's, unless a test points them
+    // at a server of its own).
+    void SetSyncEndpoints(const SyncEndpoints& endpoints) { m_syncEndpoints = endpoints; }
     // One desktop notification; its outcome goes to the debug log only.
     void ShowMessagePopup(const QString& title, const QString& line1, const QString& line2);
     // The notification service used from the first notification on (tests install a fake).
@@ -98,6 +123,7 @@ private:
     void cnvTop_Paint(QPainter& g);
     void cmdGuida_Action();
     void cntStorico_Open();
+    void cntStorico_AfterRefreshData();
     void cntCreaSist_Open();
     void cntSistSalvati_Open();
     void cntAlgoritmi_Open();
@@ -116,6 +142,8 @@ private:
 
     void openingColours();
     void prepareArchive();
+    // Shows the download window modally over this window; returns when it has closed.
+    void showDownloadWindow();
     void prepareUserDatabase();
 
     void WinCenterNotif_Activated();
@@ -127,4 +155,7 @@ private:
     NotificationCenterFactory m_centerFactory;
     std::unique_ptr<NotificationCenter> m_center;
     std::optional<Notification> m_currentNotification;
+    DicGiocaOnline m_dicGiocaOnline;
+    std::optional<BuilderPresets> m_builderPresets;
+    SyncEndpoints m_syncEndpoints = SyncEndpoints::Product();
 };

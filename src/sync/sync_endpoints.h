@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/web_site.h"
+
 #include <QString>
 
 // The two web endpoints of the download: the product's web site (program data) and the
@@ -14,6 +16,6 @@ struct SyncEndpoints {
 
     static SyncEndpoints Product()
     {
-        return {QStringLiteral("https://www.quintaroll.it"), QStringLiteral("https://dati.quintaroll.it")};
+        return {WebSite::BaseAddress(), QStringLiteral("https://dati.quintaroll.example")};
     }
 };

@@ -112,9 +112,9 @@ wSync::wSync(DbSQLite& db, const SyncEndpoints& endpoints, QWidget* parent)
 
 wSync::~wSync() { stopEverything(); }
 
-void wSync::MostraFinestra(SyncParentWindow* parent, QWidget* owner)
+void wSync::MostraFinestra(SyncParentWindow* parent, QWidget* owner, const SyncEndpoints& endpoints)
 {
-    wSync window(mDB::DB(), SyncEndpoints::Product(), owner);
+    wSync window(mDB::DB(), endpoints, owner);
     window.ParentWindow = parent;
     window.bAggiornaStorico = false;
     window.ShowModal();

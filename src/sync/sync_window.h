@@ -67,8 +67,9 @@ public:
     void done(int result) override;
 
     // What the archive page's download button does: a new window on the archive
-    // connection and the product's endpoints, shown modally within the owner.
-    static void MostraFinestra(SyncParentWindow* parent, QWidget* owner);
+    // connection and the given endpoints, shown modally within the owner.
+    static void MostraFinestra(SyncParentWindow* parent, QWidget* owner,
+                               const SyncEndpoints& endpoints = SyncEndpoints::Product());
 
 private:
     void cmdSync_Action();

@@ -1,0 +1,267 @@
+#include "app/w_main.h"
+#include "archive/archive_grid.h"
+#include "archive/cont_storico.h"
+#include "db/archive_store.h"
+#include "db/giocaonline_store.h"
+#include "support/temp_folder.h"
+#include "sync/draw_import.h"
+#include "sync/draw_page.h"
+#include "sync/local_http_server.h"
+#include "sync/sync_fixture.h"
+#include "sync/sync_window.h"
+#include "ui/cust_button.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+const QString kProgramPath = QStringLiteral("/get-program-data/");
+const QString kPagePath = QStringLiteral("/archivio-estrazioni.php");
+
+const QByteArray kProgramData =
+    R"([{"TB01_ID": 0, "TB01_DATAREG": null, "TB01_DATAMOD": null, "TB01_CODICE": "VERSIONE",
+         "TB01_URL": "5.11", "TB01_HTMLFOCUS_WIN": 0, "TB01_HTMLFOCUS_MAC": 0, "TB01_INITIALTABS_WIN": 0, "TB01_INITIALTABS_MAC": 0},
+        {"TB01_ID": 3, "TB01_DATAREG": null, "TB01_DATAMOD": null, "TB01_CODICE": "GIOCA",
+         "TB01_URL": "https://example.org/gioca", "TB01_HTMLFOCUS_WIN": 1, "TB01_HTMLFOCUS_MAC": 0,
+         "TB01_INITIALTABS_WIN": 4, "TB01_INITIALTABS_MAC": 5}])";
+
+QString binDir()
+{
+    const QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
+    return bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : bin;
+}
+
+// Stores draws, oldest first, with the program's own import; gives how many were new.
+int importDraws(DbSQLite& db, const std::vector<ParsedDraw>& draws)
+{
+    ArchiveRankings rankings(db);
+    DrawImport import(db, rankings);
+    import.SetBlocks(*DrawPage::CutIntoBlocks(DrawPage::Compose(NewestFirst(draws))));
+    const DrawImport::Totals totals = import.ImportAll();
+    EXPECT_FALSE(totals.failed) << totals.error.toStdString();
+    return totals.stored;
+}
+
+int distinctNumbers(const std::vector<ParsedDraw>& draws)
+{
+    std::set<qint64> numbers;
+    for (const ParsedDraw& draw : draws)
+        numbers.insert(draw.numbers.begin(), draw.numbers.end());
+    return static_cast<int>(numbers.size());
+}
+
+class SilentCenter final : public NotificationCenter {
+public:
+    explicit SilentCenter(QStringList& titles) : m_titles(titles) {}
+    bool ShowNotification(const Notification& notification) override
+    {
+        m_titles.append(notification.texts.value(0));
+        return true;
+    }
+
+private:
+    QStringList& m_titles;
+};
+
+// The main window opened on a data folder seeded as at a first start, whose archive holds
+// the given draws.
+struct OpenedMainWindow {
+    TempFolder user;
+    STARTUP start{binDir(), user.path()};
+    std::unique_ptr<wMain> window;
+    QStringList notices;
+    int refreshes = 0;  // ends of complete refreshes of the archive page
+
+    explicit OpenedMainWindow(const std::vector<ParsedDraw>& draws)
+    {
+        start.CreaCartelleProgramma();
+        if (!draws.empty()) {
+            DbSQLite archive;
+            archive.SetDatabaseFile(start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
+            EXPECT_TRUE(archive.Connect());
+            EXPECT_EQ(importDraws(archive, draws), static_cast<int>(draws.size()));
+        }
+        window = std::make_unique<wMain>(start);
+        window->SetNotificationCenterFactory([this] { return std::make_unique<SilentCenter>(notices); });
+        QObject::connect(window->cntStorico, &contStorico::AfterRefreshData, [this] { ++refreshes; });
+        window->Open();
+    }
+    ~OpenedMainWindow() { window->close(); }
+
+    contStorico& page() const { return *window->cntStorico; }
+    int rows() const { return page().grdEstrazioni()->RowCount(); }
+    QString newestShown() const { return page().grdEstrazioni()->Content().Tag(0).value(QStringLiteral("ES01_DATA")).toString(); }
+};
+
+// Runs the given steps on the download window once the archive page's button has shown it,
+// then presses the button and returns when the window has closed.
+void withDownloadWindow(OpenedMainWindow& main, const std::function<void(wSync&)>& steps)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* sync = qobject_cast<wSync*>(QApplication::activeModalWidget());
+        ASSERT_NE(sync, nullptr);
+        seen = true;
+        EXPECT_TRUE(sync->isModal());
+        EXPECT_EQ(sync->parentWidget(), main.window.get());
+        EXPECT_EQ(sync->ParentWindow, static_cast<SyncParentWindow*>(main.window.get()));
+        EXPECT_FALSE(sync->bAggiornaStorico);
+        steps(*sync);
+    });
+    main.page().cmdAggiornaEstrazioni()->Push();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+
+TEST(wMainArchive, OpeningFillsTheArchivePageAndOffersTheBuilderItsPresets)
+{
+    const std::vector<ParsedDraw> draws = RandomDraws(40);
+    OpenedMainWindow main(draws);
+    contStorico& page = main.page();
+
+    EXPECT_EQ(main.rows(), 40);
+    EXPECT_EQ(main.newestShown(), draws.back().date.toString(Qt::ISODate));
+    EXPECT_EQ(page.grdRitardatari()->RowCount(), distinctNumbers(draws));
+    EXPECT_GT(page.grdSomma()->RowCount(), 0);
+    EXPECT_GT(page.grdGruppi11Tot()->RowCount(), 0);
+    EXPECT_EQ(main.refreshes, 1);
+    ASSERT_TRUE(main.window->LastBuilderPresets().has_value());
+    const wMain::BuilderPresets& presets = *main.window->LastBuilderPresets();
+    EXPECT_EQ(presets.sommaMin, QString::number(page.SommaMedia - 50));
+    EXPECT_EQ(presets.sommaMax, QString::number(page.SommaMedia + 50));
+    EXPECT_EQ(presets.distanzaMin, page.DistanzaMin);
+    EXPECT_EQ(presets.distanzaMax, page.DistanzaMax);
+    EXPECT_GT(page.SommaMedia, 0);
+    EXPECT_GT(page.DistanzaMax, page.DistanzaMin);
+}
+
+TEST(wMainArchive, AnEmptyArchiveShowsAnEmptyPageAndOffersNoPresets)
+{
+    OpenedMainWindow main({});
+    EXPECT_EQ(main.rows(), 0);
+    EXPECT_EQ(main.refreshes, 0);
+    EXPECT_FALSE(main.window->LastBuilderPresets().has_value());
+    EXPECT_EQ(main.window->windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
+}
+
+TEST(wMainArchive, ArchivePageCarriesTheMainWindowsColours)
+{
+    OpenedMainWindow main({});
+    const contStorico& page = main.page();
+    const struct {
+        const char* name;
+        QColor value;
+        QRgb expected;
+    } colours[] = {
+        {"ColorCellDivider", page.ColorCellDivider, 0xC0C0C0},   {"ColorCellText", page.ColorCellText, 0x222222},
+        {"ColorCellTextSel", page.ColorCellTextSel, 0xFFFFFF},   {"ColorRisBack", page.ColorRisBack, 0xFEFEFE},
+        {"ColorRisBackAlt", page.ColorRisBackAlt, 0xEDEDED},     {"ColorRisBackSel", page.ColorRisBackSel, 0xCCCCCC},
+        {"ColorRowBack", page.ColorRowBack, 0xFFFFFF},           {"ColorRowBackAlt", page.ColorRowBackAlt, 0xFFFBEC},
+        {"ColorRowBackSel", page.ColorRowBackSel, 0x1165FD},     {"ColorRowBackExt", page.ColorRowBackExt, 0xF9F9F9},
+        {"ColorRowBackExtAlt", page.ColorRowBackExtAlt, 0xFEEDEA}, {"ColorRowBackExtSel", page.ColorRowBackExtSel, 0x158BFD},
+        {"ColorSchedBack", page.ColorSchedBack, 0xEEEEEE},       {"ColorSchedBackAlt", page.ColorSchedBackAlt, 0xDDDDDD},
+        {"ColorSchedBackSel", page.ColorSchedBackSel, 0x808080}, {"ColorTextPos", page.ColorTextPos, 0x808080},
+        {"ColorTextPosSel", page.ColorTextPosSel, 0xCCCCCC},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(c.value.rgb() & 0xFFFFFF, c.expected) << c.name;
+}
+
+TEST(wMainArchive, RefreshArchivePageShowsDrawsStoredSinceTheLastRefresh)
+{
+    const std::vector<ParsedDraw> draws = RandomDraws(30);
+    OpenedMainWindow main({draws.begin(), draws.begin() + 20});
+    ASSERT_EQ(main.rows(), 20);
+
+    EXPECT_EQ(importDraws(mDB::DB(), draws), 10);
+    EXPECT_EQ(main.rows(), 20);
+    SyncParentWindow& parent = *main.window;
+    parent.RefreshArchivePage();
+    EXPECT_EQ(main.rows(), 30);
+    EXPECT_EQ(main.newestShown(), draws.back().date.toString(Qt::ISODate));
+    EXPECT_EQ(main.refreshes, 2);
+}
+
+TEST(wMainArchive, RefreshDicGiocaOnlineReplacesTheLinksByThoseOfTheArchive)
+{
+    OpenedMainWindow main({});
+    SyncParentWindow& parent = *main.window;
+    for (const char* code : {"GIOCA", "SCHEDINA"}) {
+        TB01_GIOCAONLINE link;
+        link.TB01_ID = 7;
+        link.TB01_CODICE = QLatin1String(code);
+        link.TB01_URL = QStringLiteral("https://example.org/") + QLatin1String(code);
+        link.TB01_INITIALTABS_MAC = 5;
+        ASSERT_TRUE(mDB::InsertUpdate_TB01(mDB::DB(), link));
+    }
+    EXPECT_TRUE(main.window->dicGiocaOnline().isEmpty());
+
+    parent.RefreshDicGiocaOnline();
+    const DicGiocaOnline& links = main.window->dicGiocaOnline();
+    EXPECT_EQ(links.keys().size(), 2);
+    EXPECT_EQ(links.value(QStringLiteral("SCHEDINA")).TB01_URL, QStringLiteral("https://example.org/SCHEDINA"));
+    EXPECT_EQ(links.value(QStringLiteral("GIOCA")).TB01_INITIALTABS_MAC, 5);
+
+    ASSERT_TRUE(mDB::DB().SQLExecute(QStringLiteral("delete from TB01_GIOCAONLINE")));
+    parent.RefreshDicGiocaOnline();
+    EXPECT_TRUE(main.window->dicGiocaOnline().isEmpty());
+}
+
+TEST(wMainArchive, DownloadButtonClosedWithoutARunRefreshesThePageOnce)
+{
+    OpenedMainWindow main(RandomDraws(5));
+    withDownloadWindow(main, [](wSync& sync) { sync.cmdClose->Push(); });
+    EXPECT_EQ(main.refreshes, 2);
+    EXPECT_EQ(main.rows(), 5);
+}
+
+TEST(wMainArchive, DownloadRunStoresNewDrawsThatThePageShowsWhenTheWindowCloses)
+{
+    const std::vector<ParsedDraw> draws = RandomDraws(50);
+    OpenedMainWindow main({draws.begin(), draws.begin() + 40});
+    LocalHttpServer server;
+    server.Serve(kProgramPath, {200, kProgramData, 0, false});
+    server.Serve(kPagePath, {200, DrawPage::Compose(NewestFirst(draws)).toUtf8(), 0, false});
+    main.window->SetSyncEndpoints(SyncEndpoints{server.BaseUrl(), server.BaseUrl()});
+
+    QStringList lines;
+    withDownloadWindow(main, [&](wSync& sync) {
+        sync.SetTimerIntervals(20, 2);
+        sync.cmdSync->Push();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sync.bAggiornaStorico; }, 30000));
+        lines = sync.LogLines();
+        EXPECT_EQ(main.rows(), 40);  // the page waits for the window to close
+        sync.cmdClose->Push();
+    });
+
+    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("Fine Aggiornamento."));
+    EXPECT_EQ(main.rows(), 50);
+    EXPECT_EQ(main.newestShown(), draws.back().date.toString(Qt::ISODate));
+    EXPECT_EQ(main.refreshes, 2);  // the opening's and the button's
+    EXPECT_EQ(main.notices, QStringList{QStringLiteral("Quintaroll - Vers. 5.11")});
+    EXPECT_EQ(main.window->dicGiocaOnline().value(QStringLiteral("GIOCA")).TB01_URL, QStringLiteral("https://example.org/gioca"));
+}
+
+TEST(wMainArchive, ClosingTheDownloadWindowDuringARunRefreshesThePageTwice)
+{
+    OpenedMainWindow main(RandomDraws(5));
+    LocalHttpServer server;
+    server.Serve(kProgramPath, {200, kProgramData, 5000, false});
+    main.window->SetSyncEndpoints(SyncEndpoints{server.BaseUrl(), server.BaseUrl()});
+
+    withDownloadWindow(main, [](wSync& sync) {
+        sync.cmdSync->Push();
+        ASSERT_TRUE(sync.bAggiornaStorico);
+        sync.reject();
+    });
+    EXPECT_EQ(main.refreshes, 3);
+    EXPECT_EQ(main.rows(), 5);
+}
