@@ -48,6 +48,10 @@ std::optional<double> SalvaSistemaIntegrale(const QString& databaseFile, qint64*
     db.SetDatabaseFile(databaseFile);
     if (!db.CreateDatabaseFile() || !SeedDatabases::CreateUserDatabase(db))
         return std::nullopt;
+    // The database as the program opens it: write-ahead log and the child indexes.
+    db.Close();
+    if (!db.Connect() || !userDB::CreaIndiciFigli())
+        return std::nullopt;
 
     SS01_SISTEMI header;
     header.SS01_DATA = QDate::currentDate();

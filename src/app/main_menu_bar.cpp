@@ -87,11 +87,11 @@ void bindEditCommand(QAction* item)
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("MainMenuBar"));
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = addMenu(QString::fromUtf8(spec.text));
-        menu->setObjectName(QString::fromLatin1(spec.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(spec.name));
-        for (const ItemSpec& itemSpec : spec.items) {
+    for (const MenuSpec& menuSpec : kMenus) {
+        QMenu* menu = addMenu(QString::fromUtf8(menuSpec.text));
+        menu->setObjectName(QString::fromLatin1(menuSpec.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(menuSpec.name));
+        for (const ItemSpec& itemSpec : menuSpec.items) {
             const QString text = QString::fromUtf8(itemSpec.text);
             QAction* item = text == QLatin1String("-") ? menu->addSeparator() : menu->addAction(text);
             item->setObjectName(QString::fromLatin1(itemSpec.name));

@@ -114,6 +114,7 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
 
     if (!userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS")))
         createVersionTable(userDb);
+    userDB::CreaIndiciFigli();
 
     outcome.versionBefore = App::VersionNumber(userDB::GetDatabaseVersion());
     if (outcome.versionBefore >= App::kNonReleaseVersion)

@@ -1,6 +1,7 @@
 #include "db/user_store.h"
 
 #include "common/debug_log.h"
+#include "db/store_conventions.h"
 #include "db/user_store_frame.h"
 
 namespace userDB {
@@ -19,6 +20,23 @@ bool ChekIfTableExists(const QString& tableName)
                                                                        "and name = ?;\n"),
                                                         {tableName.trimmed()});
     return rs && rs->RecordCount() > 0;
+}
+
+bool CreaIndiciFigli()
+{
+    static const char* const statements[] = {
+        "create index if not exists IX_SS02_ID_SS01 on SS02_COLONNE (SS02_ID_SS01, SS02_NCOL)",
+        "create index if not exists IX_SS04_ID_SS03 on SS04_MATRICE (SS04_ID_SS03)",
+        "create index if not exists IX_AL02_ID_AL01 on AL02_REGOLE (AL02_ID_AL01)",
+    };
+    bool ok = true;
+    for (const char* statement : statements) {
+        if (!uDB().SQLExecute(QString::fromLatin1(statement))) {
+            DebugLog::Write(mDB::ErrorLine(uDB()));
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 QString GetDatabaseVersion()

@@ -36,6 +36,9 @@ bool ChekIfTableExists(const QString& tableName);
 QString GetDatabaseVersion();
 // Writes the version text, trimmed, into row 1 of IM00_SETTINGS.
 bool AggiornaVersioneDatabase(const QString& version);
+// Creates, where missing, the indexes that find a system's columns, a matrix's columns
+// and an algorithm's rules without reading the whole child table. False when one failed.
+bool CreaIndiciFigli();
 
 // --- Saved systems (SS01_SISTEMI, SS02_COLONNE) -------------------------------------
 

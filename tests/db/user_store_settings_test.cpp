@@ -161,3 +161,22 @@ TEST(UserStoreSettings, VersionRowIsReadAndWrittenTrimmed)
     EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("5.10"));
     EXPECT_EQ(log.lines().size(), 1);
 }
+
+TEST(UserStoreSettings, ChildIndexesAreCreatedOnceAndUsedByTheChildReads)
+{
+    UserDatabase database;
+    EXPECT_TRUE(userDB::CreaIndiciFigli());
+    EXPECT_TRUE(userDB::CreaIndiciFigli());
+    EXPECT_EQ(database.Scalar(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name like 'IX_%'")).toInt(), 3);
+    auto plan = userDB::uDB().SQLSelect(QStringLiteral("explain query plan select * from SS02_COLONNE "
+                                                       "where SS02_ID_SS01 = 1 order by SS02_NCOL"));
+    ASSERT_TRUE(plan.has_value());
+    ASSERT_EQ(plan->RecordCount(), 1);
+    EXPECT_TRUE(plan->StringValue(QStringLiteral("detail")).contains(QStringLiteral("IX_SS02_ID_SS01")))
+        << plan->StringValue(QStringLiteral("detail")).toStdString();
+
+    database.Exec(QStringLiteral("drop table AL02_REGOLE"));
+    DebugLogCapture log;
+    EXPECT_FALSE(userDB::CreaIndiciFigli());
+    EXPECT_EQ(log.lines().size(), 1);
+}
