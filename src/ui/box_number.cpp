@@ -39,7 +39,7 @@ void BoxNumber::paintEvent(QPaintEvent* /*event*/)
     PixelShapes::OutlineRoundRect(p, 0, 0, W, H, Arco, ColorBorder);
 
     QFont caption = font();
-    caption.setPointSize(static_cast<int>(TextSizeEtichetta));
+    caption.setPixelSize(static_cast<int>(TextSizeEtichetta));
     caption.setBold(TextBoldEtichetta);
     QSizeF extent = wholeExtent(caption, Etichetta);
     p.setFont(caption);
@@ -47,7 +47,7 @@ void BoxNumber::paintEvent(QPaintEvent* /*event*/)
     p.drawText(QPointF((W - extent.width()) / 2, s - (s - extent.height()) / 2 - extent.height() / 5), Etichetta);
 
     QFont value = font();
-    value.setPointSize(static_cast<int>(TextSizeValore));
+    value.setPixelSize(static_cast<int>(TextSizeValore));
     value.setBold(TextBoldValore);
     extent = wholeExtent(value, Valore);
     p.setFont(value);

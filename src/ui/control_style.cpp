@@ -10,13 +10,13 @@
 
 namespace ControlStyle {
 
-QFont Font(const QString& face, qint64 pointSize, bool bold, bool underline)
+QFont Font(const QString& face, qint64 textSize, bool bold, bool underline)
 {
     QFont font = QGuiApplication::font();
     if (face != QLatin1String("System"))
         font.setFamilies({face});
-    if (pointSize > 0)
-        font.setPointSize(static_cast<int>(pointSize));
+    if (textSize > 0)
+        font.setPixelSize(static_cast<int>(textSize));
     font.setBold(bold);
     font.setUnderline(underline);
     return font;

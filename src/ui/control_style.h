@@ -8,8 +8,10 @@
 // Fonts and text measures of the drawn controls.
 namespace ControlStyle {
 
-// The face named "System" is the application's default font.
-QFont Font(const QString& face, qint64 pointSize, bool bold, bool underline = false);
+// The face named "System" is the application's default font. Text sizes are the layout's
+// own units: the controls were laid out with one point to a pixel, so a size of 14 is 14
+// pixels on every screen (a size of 0 keeps the application font's size).
+QFont Font(const QString& face, qint64 textSize, bool bold, bool underline = false);
 
 // Width of the text on one line, and height of the text wrapped to `wrapWidth`.
 QSizeF TextExtent(const QFont& font, const QString& text, qreal wrapWidth);

@@ -12,7 +12,7 @@ TEST(ControlStyle, SystemMeansTheApplicationFont)
 {
     const QFont font = ControlStyle::Font(QStringLiteral("System"), 14, true, true);
     EXPECT_EQ(font.family(), QGuiApplication::font().family());
-    EXPECT_EQ(font.pointSize(), 14);
+    EXPECT_EQ(font.pixelSize(), 14);
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.underline());
     EXPECT_EQ(ControlStyle::Font(QStringLiteral("Open Sans"), 12, false).family(), QStringLiteral("Open Sans"));
