@@ -253,3 +253,60 @@ TEST(StatsArchiveQueries, MonthlyAppearancesCountDrawsHoldingTheNumber)
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("TOTALI")), 2);
     EXPECT_FALSE(mDB::GetRs_ESXX_SumAnnoMesi(archive.db(), 2024, 55));
 }
+
+namespace {
+
+QStringList tableColumns(DbSQLite& db, const QString& table)
+{
+    QStringList names;
+    auto rs = db.SQLSelect(QStringLiteral("select name from pragma_table_info(?) order by cid"), {table});
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+        names.append(rs->StringValue(QStringLiteral("name")));
+    return names;
+}
+
+}  // namespace
+
+TEST_F(SmallArchive, ResultColumnsComeInTheirOrderWithTheirTypes)
+{
+    DbSQLite& db = archive.db();
+    const QStringList drawWithStats = tableColumns(db, QStringLiteral("ES01_ESTRAZIONI"))
+                                      + tableColumns(db, QStringLiteral("ES04_STATS"));
+    ASSERT_GT(drawWithStats.size(), 20);
+    const auto byDateTime = mDB::GetRs_ESXXbyDateTime(db, QDate(2024, 6, 1), QStringLiteral("20:00:00"));
+    struct Case {
+        const char* name;
+        std::optional<RecordSet> rs;
+        QStringList columns;
+    };
+    const Case cases[] = {
+        {"GetRs_ESXX", mDB::GetRs_ESXX(db, 3000), drawWithStats},
+        {"GetRs_ESXX_Anno", mDB::GetRs_ESXX_Anno(db, 2024, true), drawWithStats},
+        {"GetRs_ESXXbyDateTime", byDateTime, drawWithStats},
+        {"GetRs_ST03_Ritardatari", mDB::GetRs_ST03_Ritardatari(db, 999), {"ST03_NUMBER", "ST03_LAST", "ST03_LAST_ORA"}},
+        {"GetRs_ST03_Frequenti", mDB::GetRs_ST03_Frequenti(db, 999), {"ST03_NUMBER", "ST03_COUNT"}},
+        {"GetRs_Gruppi11", mDB::GetRs_Gruppi11(db),
+         {"ES04_01_11", "ES04_12_22", "ES04_23_33", "ES04_34_44", "ES04_45_55", "VOLTE"}},
+        {"GetRs_Gruppi11Tot", mDB::GetRs_Gruppi11Tot(db), {"GRP1", "GRP2", "GRP3", "GRP4", "GRP5"}},
+        {"GetRs_MediaSomme", mDB::GetRs_MediaSomme(db), {"TIPO", "VALORE"}},
+        {"GetRs_PariDispari", mDB::GetRs_PariDispari(db), {"tipo", "VALORE"}},
+        {"GetRs_Distanze", mDB::GetRs_Distanze(db), {"TIPO", "VALORE"}},
+        {"GetRs_ESXX_SumAnnoMesi", mDB::GetRs_ESXX_SumAnnoMesi(db, 2024, 7), {"ANNO", "MESE", "TOTALI"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.rs) << c.name;
+        EXPECT_EQ(c.rs->ColumnNames(), c.columns) << c.name;
+    }
+
+    // The whole-number columns are integers, the averages real numbers, the month text.
+    const auto months = mDB::GetRs_ESXX_SumAnnoMesi(db, 2024, 7);
+    EXPECT_EQ(months->Value(QStringLiteral("ANNO")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(months->Value(QStringLiteral("MESE")), QVariant(QStringLiteral("06")));
+    EXPECT_EQ(months->Value(QStringLiteral("TOTALI")).typeId(), QMetaType::LongLong);
+    const auto patterns = mDB::GetRs_Gruppi11(db);
+    EXPECT_EQ(patterns->Value(QStringLiteral("VOLTE")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(mDB::GetRs_PariDispari(db)->Value(QStringLiteral("VALORE")).typeId(), QMetaType::Double);
+    const auto gaps = mDB::GetRs_Distanze(db);
+    for (int row = 0; row < gaps->RecordCount(); ++row)
+        EXPECT_EQ(gaps->At(row, 1).typeId(), QMetaType::Double) << row;
+}

@@ -92,6 +92,7 @@ void expectSameAsPerNumberForecast(DbSQLite& db)
             EXPECT_EQ(rowsOf(rs), rowsOf(reference));
             if (!rs)
                 continue;
+            EXPECT_EQ(rs->ColumnNames(), reference->ColumnNames());
             const QString column = QString::fromLatin1(order.column);
             std::pair<int, qint64> previous{-1, 0};
             qint64 previousNumber = 0;

@@ -47,6 +47,17 @@ Counts countsOf(std::optional<RecordSet> rs)
     return counts;
 }
 
+// The stored type of each row's key and count, by key.
+std::map<QString, std::pair<int, int>> typesOf(std::optional<RecordSet> rs)
+{
+    std::map<QString, std::pair<int, int>> types;
+    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
+        types[rs->StringValue(QStringLiteral("Assieme"))] = {rs->Value(QStringLiteral("Assieme")).typeId(),
+                                                             rs->Value(QStringLiteral("TotVolte")).typeId()};
+    }
+    return types;
+}
+
 struct Query {
     const char* name;
     std::function<std::optional<RecordSet>(DbSQLite&)> run;
@@ -74,6 +85,8 @@ void expectSameAsCrossJoin(DbSQLite& db)
         EXPECT_EQ(countsOf(rs), countsOf(reference));
         if (!rs)
             continue;
+        EXPECT_EQ(rs->ColumnNames(), reference->ColumnNames());
+        EXPECT_EQ(typesOf(rs), typesOf(reference));
         qint64 previous = std::numeric_limits<qint64>::max();
         QString previousKey;
         for (; !rs->AfterLastRow(); rs->MoveNext()) {
