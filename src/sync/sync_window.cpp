@@ -305,6 +305,7 @@ void wSync::tmrSync1_ProgramData_Action()
     cHttpProgramData->SetsData(QString());
     AddTrace(QStringLiteral("wSync.tmrSync1.ProgramData.Action -> Me.Mode = Timer.ModeOff"));
     tmrSync1_ProgramData->stop();
+    AddTrace(QStringLiteral("wSync.tmrSync1.ProgramData.Action -> Me.Enabled = False"));
 
     AddTrace(QStringLiteral("wSync.tmrSync1.ProgramData.Action -> teams.Load(sJson)"));
     const std::optional<QJsonArray> elements = ProgramData::Parse(sJson);
