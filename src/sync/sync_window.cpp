@@ -9,6 +9,7 @@
 #include "sync/program_data.h"
 #include "sync/sync_log_delegate.h"
 #include "sync/sync_parent_window.h"
+#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 
@@ -75,6 +76,7 @@ wSync::wSync(DbSQLite& db, const SyncEndpoints& endpoints, QWidget* parent)
 
     lstInfo = new QTableWidget(0, 2, this);
     lstInfo->setGeometry(20, 90, 840, 248);
+    lstInfo->setFont(ControlStyle::Font(QStringLiteral("System"), 14, false));
     lstInfo->setHorizontalHeaderLabels({QStringLiteral("Data - Ora"), QStringLiteral("Log")});
     lstInfo->horizontalHeader()->resizeSection(0, 170);
     lstInfo->horizontalHeader()->setStretchLastSection(true);
@@ -305,6 +307,7 @@ void wSync::tmrSync1_ProgramData_Action()
     cHttpProgramData->SetsData(QString());
     AddTrace(QStringLiteral("wSync.tmrSync1.ProgramData.Action -> Me.Mode = Timer.ModeOff"));
     tmrSync1_ProgramData->stop();
+    AddTrace(QStringLiteral("wSync.tmrSync1.ProgramData.Action -> Me.Enabled = False"));
 
     AddTrace(QStringLiteral("wSync.tmrSync1.ProgramData.Action -> teams.Load(sJson)"));
     const std::optional<QJsonArray> elements = ProgramData::Parse(sJson);

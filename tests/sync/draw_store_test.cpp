@@ -211,3 +211,30 @@ TEST(DrawStore, StoresTheRankingPlacesBeforeTheDrawIsCounted)
                                             "where ES04_DATA = '2023-12-30' and ES04_ORA = '09:05:00'")),
               0);
 }
+
+TEST(DrawStore, ANewYearGetsItsOwnYearRowsWhileTheTotalsRunOn)
+{
+    SyncArchive archive;
+    FixedRankings rankings;
+    DrawImport import(archive.db, rankings);
+    import.SetBlocks(blocksOf({MakeDraw(QDate(2023, 12, 31), 20, 30, {2, 3, 14, 30, 50}),
+                               MakeDraw(QDate(2024, 1, 1), 9, 5, {3, 10, 20, 40, 55})}));
+    const DrawImport::Totals totals = import.ImportAll();
+    EXPECT_EQ(totals.stored, 2);
+    EXPECT_FALSE(totals.failed);
+
+    // Each year counts only its own draw; its averages come from its own statistics rows.
+    EXPECT_EQ(archive.dump(QStringLiteral("select * from ST02_YEAR_STATS order by ST02_ANNO")),
+              QStringLiteral("2023|2|1|1|0|1|4|1|1|99|99|99|1|20|10\n"
+                             "2024|2|1|0|1|1|3|2|0|128|128|128|7|20|13"));
+    EXPECT_EQ(archive.dump(QStringLiteral("select * from ST01_TOTAL_STATS")),
+              QStringLiteral("1|4|2|1|1|2|7|3|1|99|128|114|4|20|12"));
+    // 3 was drawn in both years: two year rows of count 1, one total row of count 2.
+    EXPECT_EQ(archive.dump(QStringLiteral("select * from ST04_YEAR_NUMBERS where ST04_NUMBER = 3 order by ST04_ANNO")),
+              QStringLiteral("2023|3|1|2023-12-31|2023|2023-12-31|20:30:00\n"
+                             "2024|3|1|2024-01-01|2024|2024-01-01|09:05:00"));
+    EXPECT_EQ(archive.dump(QStringLiteral("select * from ST03_NUMBERS where ST03_NUMBER = 3")),
+              QStringLiteral("3|2|2024-01-01|2024|2024-01-01|09:05:00"));
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST05_NUMBER, ST05_RITARDO from ST05_NUM_RITARDI")), QStringLiteral("3|0"));
+    EXPECT_EQ(archive.dump(QStringLiteral("select * from UP01_SYNC")), QStringLiteral("2024|2024-01-01|09:05:00|2"));
+}

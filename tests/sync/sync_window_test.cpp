@@ -303,16 +303,19 @@ TEST(wSync, OpensModallyOnTheArchiveShowingTheSyncPoint)
     RecordingParent parent;
     QString shown;
     QString title;
+    int logTextSize = 0;
     QTimer::singleShot(200, [&] {
         auto* window = qobject_cast<wSync*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         title = window->windowTitle();
         shown = window->lblLastSync->text();
+        logTextSize = window->lstInfo->font().pixelSize();
         window->cmdClose->Push();
     });
     wSync::MostraFinestra(&parent, nullptr);
     db.Close();
     EXPECT_EQ(title, QStringLiteral("Aggiorna estrazioni"));
     EXPECT_EQ(shown, QStringLiteral("Ultima sincronizzazione: 15/02/2024 - 20:30"));
+    EXPECT_EQ(logTextSize, 14);
     EXPECT_EQ(parent.pageRefreshes, 0);
 }
