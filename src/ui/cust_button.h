@@ -18,13 +18,7 @@ public:
     bool TextBold = false;
     bool TextUnderline = false;
     QColor ColorTextOver{QRgb(0xFFFFFE)};
-    QColor ColorBackOver{QRgb(0x2BA5FE)};
-    QColor ColorBorderOver{QRgb(0x0F7FFE)};
     QColor ColorTextDown{QRgb(0xFFFFFE)};
-    QColor ColorBackDown{QRgb(0x0D6FDF)};
-    QColor ColorBorderDown{QRgb(0x0F7FFE)};
-    QColor ColorBackDisable{QRgb(0xC0C0C0)};
-    QColor ColorBorderDisable{QRgb(0x808080)};
     QColor ColorTextDisable{QRgb(0x808080)};
     QColor ColorBack{QRgb(0x0F7FFE)};
 

@@ -11,6 +11,14 @@ public:
     bool bIsOver = false;
     bool bIsDown = false;
 
+    // The frame's colours when hovered, pressed and disabled; the same defaults on every button.
+    QColor ColorBackOver{QRgb(0x2BA5FE)};
+    QColor ColorBorderOver{QRgb(0x0F7FFE)};
+    QColor ColorBackDown{QRgb(0x0D6FDF)};
+    QColor ColorBorderDown{QRgb(0x0F7FFE)};
+    QColor ColorBackDisable{QRgb(0xC0C0C0)};
+    QColor ColorBorderDisable{QRgb(0x808080)};
+
     // Raises Action from code, as a click would; an enabled state is not required.
     virtual void Push();
 
