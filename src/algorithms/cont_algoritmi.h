@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/page_container.h"
+#include "ui/page_container.h"
 
-class wMain;
+class PageHost;
 
 // The algorithm editor page.
 class contAlgoritmi : public PageContainer {
@@ -11,5 +11,5 @@ public:
     explicit contAlgoritmi(QWidget* parent = nullptr);
 
     // The main window, set when the page opens.
-    wMain* ParentWindow = nullptr;
+    PageHost* ParentWindow = nullptr;
 };

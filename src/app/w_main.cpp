@@ -1,14 +1,14 @@
 #include "app/w_main.h"
 
 #include "algorithms/cont_algoritmi.h"
-#include "app/anchors.h"
+#include "ui/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
 #include "app/program_picture.h"
 #include "app/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
-#include "app/web_site.h"
+#include "common/web_site.h"
 #include "archive/cont_storico.h"
 #include "builder/cont_crea_sistema.h"
 #include "common/app_version.h"
@@ -307,6 +307,12 @@ void wMain::deselectOtherTabs(CustTabButton* selected)
         if (tab != selected)
             tab->SetSelected(false);
     }
+}
+
+void wMain::PushTab(Pagina pagina)
+{
+    CustTabButton* const tabs[] = {cmdStorico, cmdCreaSistema, cmdSistemiSalvati, cmdAlgoritmi, cmdTestStampa, cmdMatrici};
+    tabs[static_cast<int>(pagina)]->Push();
 }
 
 void wMain::cmdStorico_Action()

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "sync/sync_endpoints.h"
 #include "sync/sync_parent_window.h"
+#include "ui/page_host.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -26,8 +27,8 @@ class contStorico;
 // The main window: top bar with the version line and the help button, six tab buttons over
 // the page panel, and the menu bar. It is the hub between the pages, opens the two databases
 // when it opens and closes them when it closes. The download window reaches it as its
-// SyncParentWindow.
-class wMain : public QMainWindow, public SyncParentWindow {
+// SyncParentWindow, the pages as their PageHost.
+class wMain : public QMainWindow, public SyncParentWindow, public PageHost {
     Q_OBJECT
 public:
     using NotificationCenterFactory = std::function<std::unique_ptr<NotificationCenter>()>;
@@ -56,6 +57,15 @@ public:
     void RefreshDicGiocaOnline() override;
     // Reloads the archive page.
     void RefreshArchivePage() override;
+    QWidget* HostWindow() override { return this; }
+    contStorico* PaginaStorico() override { return cntStorico; }
+    contCreaSistema* PaginaCreaSistema() override { return cntCreaSist; }
+    contSistemiSalvati* PaginaSistemiSalvati() override { return cntSistSalvati; }
+    contAlgoritmi* PaginaAlgoritmi() override { return cntAlgoritmi; }
+    contImpStampante* PaginaImpStampa() override { return cntImpStampa; }
+    contMatrici* PaginaMatrici() override { return cntMatrici; }
+    void PushTab(Pagina pagina) override;
+
     // The play-online links as the last RefreshDicGiocaOnline read them.
     const DicGiocaOnline& dicGiocaOnline() const { return m_dicGiocaOnline; }
 

@@ -1,6 +1,6 @@
 #include "archive/cont_riepilogo.h"
 
-#include "app/anchors.h"
+#include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/m_color.h"
 

@@ -1,6 +1,6 @@
 #include "archive/cont_storico.h"
 
-#include "app/anchors.h"
+#include "ui/anchors.h"
 #include "archive/archive_db_queries.h"
 #include "archive/archive_refresh.h"
 #include "archive/archive_tables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/page_container.h"
+#include "ui/page_container.h"
 #include "archive/archive_cell_painting.h"
 #include "archive/archive_grid_colors.h"
 
@@ -14,7 +14,7 @@ class CheckDrawTarget;
 class contRiepilogo;
 class CustButton;
 class QLabel;
-class wMain;
+class PageHost;
 
 // The draw archive page: the latest 3000 draws with their statistics, the delay and
 // frequency rankings, the range, sum, even/odd and distance tables, the prize table and
@@ -33,7 +33,7 @@ public:
     qint64 SommaMedia = 0;
 
     // The main window; set by its handler of Open.
-    wMain* ParentWindow = nullptr;
+    PageHost* ParentWindow = nullptr;
 
     // Where the page reads its rows (the archive connection unless replaced), where it
     // hands the selected draw and where it presets the builder's sums.

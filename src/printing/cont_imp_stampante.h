@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/page_container.h"
+#include "ui/page_container.h"
 
 // The printer calibration page.
 class contImpStampante : public PageContainer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/web_site.h"
+#include "common/web_site.h"
 
 #include <QString>
 

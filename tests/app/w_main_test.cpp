@@ -2,7 +2,7 @@
 #include "app/main_menu_bar.h"
 #include "app/w_info.h"
 #include "app/w_main.h"
-#include "app/web_site.h"
+#include "common/web_site.h"
 #include "archive/cont_storico.h"
 #include "builder/cont_crea_sistema.h"
 #include "common/debug_log.h"

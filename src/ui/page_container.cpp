@@ -1,4 +1,4 @@
-#include "app/page_container.h"
+#include "ui/page_container.h"
 
 #include <QPalette>
 
