@@ -12,4 +12,7 @@ public:
 
     // The main window, set when the page opens.
     PageHost* ParentWindow = nullptr;
+
+    // Reloads the list of saved systems and selects the system with the key given (0: none).
+    void RefreshData(qint64 key);
 };
