@@ -34,6 +34,17 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// White with black text while enabled; a disabled field keeps the style's greyed look.
+void SetFieldColours(QWidget* field)
+{
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    field->setPalette(palette);
+}
+
 // Both lists: the selected row in the selection colours, the others alternating.
 class RighePainting final : public ArchiveCellPainter {
 public:
@@ -111,8 +122,7 @@ void contAlgoritmi::CreateControls()
     const auto addField = [&](const char* name, const QString& text, const QRect& design, Qt::Edges anchors) {
         auto* field = new QLineEdit(text, this);
         field->setFont(PageFont());
-        SetColour(field, QPalette::Base, QColor(Qt::white));
-        SetColour(field, QPalette::Text, QColor(Qt::black));
+        SetFieldColours(field);
         place(field, name, design, anchors);
         field->installEventFilter(this);
         return field;
@@ -160,8 +170,7 @@ void contAlgoritmi::CreateControls()
     txtDescrizione->setFont(PageFont());
     txtDescrizione->setFrameShape(QFrame::NoFrame);
     txtDescrizione->setTabChangesFocus(true);
-    SetColour(txtDescrizione, QPalette::Base, QColor(Qt::white));
-    SetColour(txtDescrizione, QPalette::Text, QColor(Qt::black));
+    SetFieldColours(txtDescrizione);
     place(txtDescrizione, "txtDescrizione", QRect(5, 557, 530, 100), bottomLeftRight);
     txtDescrizione->installEventFilter(this);
     cmdSalvaAgoritmo = addButton("cmdSalvaAgoritmo", "Salva algoritmo", QRect(223, 665, 150, 30), bottomRight);
