@@ -19,16 +19,6 @@ void AddRows(GridContent& content, std::optional<RecordSet>& rs, Cells cells)
 
 }  // namespace
 
-AL01_ALGORITMI Algoritmo(const QVariantMap& riga)
-{
-    AL01_ALGORITMI rec;
-    rec.AL01_ID = riga.value(QStringLiteral("AL01_ID")).toLongLong();
-    rec.AL01_DATA = ParseStoredDate(riga.value(QStringLiteral("AL01_DATA")).toString());
-    rec.AL01_NOME = riga.value(QStringLiteral("AL01_NOME")).toString();
-    rec.AL01_DESCR = riga.value(QStringLiteral("AL01_DESCR")).toString();
-    return rec;
-}
-
 AL02_REGOLE Regola(const QVariantMap& riga)
 {
     AL02_REGOLE rec;

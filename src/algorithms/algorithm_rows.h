@@ -10,15 +10,13 @@
 // The rows of the algorithm editor's two lists. Each row carries its database row as a
 // dictionary from column name to stored value; every operation on a selected algorithm or
 // rule builds its record from that dictionary, never from the cells or the database. The
-// builder's algorithm popup carries the same dictionaries.
+// builder's algorithm popup carries the same dictionaries, which AlgorithmRunner::AlgoritmoDaTag
+// turns back into algorithms.
 namespace RigheAlgoritmi {
 
 // The most algorithms listed and offered to the builder.
 constexpr qint64 kLimiteAlgoritmi = 3000;
 
-// The algorithm of a row: AL01_ID, AL01_DATA (none when missing or unreadable), AL01_NOME
-// and AL01_DESCR.
-AL01_ALGORITMI Algoritmo(const QVariantMap& riga);
 // The rule of a row: all seven fields.
 AL02_REGOLE Regola(const QVariantMap& riga);
 

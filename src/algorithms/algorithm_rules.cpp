@@ -1,6 +1,7 @@
 #include "algorithms/algorithm_rules.h"
 
-#include "archive/grid_content.h"
+#include "builder/algorithm_runner.h"
+#include "common/numeric_text.h"
 
 namespace RegoleAlgoritmo {
 
@@ -36,12 +37,12 @@ QString Tipologia(qint64 code)
 
 bool ConIntervallo(qint64 tipo)
 {
-    return tipo != qint64(EnumTipologiaRegola::Gemelli) && tipo != qint64(EnumTipologiaRegola::Decadi);
+    return tipo != qint64(AlgorithmRunner::Tipologia::Gemelli) && tipo != qint64(AlgorithmRunner::Tipologia::Decadi);
 }
 
 qint64 CheckNumero(const QString& text)
 {
-    return qBound(kNumeroMin, LeadingNumber(text), kNumeroMax);
+    return qBound(kNumeroMin, TruncatedValue(text), kNumeroMax);
 }
 
 }  // namespace RegoleAlgoritmo

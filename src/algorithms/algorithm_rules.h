@@ -4,29 +4,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// The codes of an algorithm's rules, as the editor stores them and the builder's runner reads
-// them: AL02_COMANDO is the row of the command popup and AL02_TIPO the row of the typology
-// popup, so the order of the captions below is the stored format and never changes.
-
-// What a rule does to each number of its list.
-enum class EnumComandoRegola : qint64 {
-    Seleziona = 0,
-    Deseleziona = 1,
-    Disabilita = 2,
-    InvertiSelezione = 3,
-};
-
-// Where a rule's list of numbers comes from.
-enum class EnumTipologiaRegola : qint64 {
-    NumeriPiuRitardatari = 0,
-    NumeriPiuFrequenti = 1,
-    UltimeEstrazioni = 2,
-    Gemelli = 3,
-    NumeriEsatti = 4,
-    DaPosRitardoUltimeEstrazioni = 5,
-    DaPosFrequenzaUltimeEstrazioni = 6,
-    Decadi = 7,
-};
+// The codes of an algorithm's rules as the editor offers them: AL02_COMANDO is the row of the
+// command popup (BoardTools::Comando) and AL02_TIPO the row of the typology popup
+// (AlgorithmRunner::Tipologia), so the order of the captions below is the stored format and
+// never changes.
 
 namespace RegoleAlgoritmo {
 

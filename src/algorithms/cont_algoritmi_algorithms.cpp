@@ -2,6 +2,7 @@
 
 #include "algorithms/algorithm_rows.h"
 #include "archive/archive_grid.h"
+#include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
 #include "db/user_store.h"
 #include "ui/cust_button.h"
@@ -44,7 +45,7 @@ std::optional<AL01_ALGORITMI> contAlgoritmi::AlgoritmoSelezionato() const
     const int row = grdAlgoritmi->SelectedRow();
     if (row < 0)
         return std::nullopt;
-    return RigheAlgoritmi::Algoritmo(grdAlgoritmi->Content().Tag(row));
+    return AlgorithmRunner::AlgoritmoDaTag(grdAlgoritmi->Content().Tag(row));
 }
 
 void contAlgoritmi::grdAlgoritmi_Change()

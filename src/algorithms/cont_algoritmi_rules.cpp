@@ -3,6 +3,7 @@
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
 #include "archive/archive_grid.h"
+#include "builder/algorithm_runner.h"
 #include "db/user_store.h"
 #include "ui/cust_button.h"
 
@@ -96,8 +97,8 @@ void contAlgoritmi::NuovaRegola()
     AL02_REGOLE regola;
     regola.AL02_ID_AL01 = algoritmo->AL01_ID;
     regola.AL02_POS = std::trunc(userDB::GetRs_LastPosAL02(algoritmo->AL01_ID)) + 1;
-    regola.AL02_COMANDO = qint64(EnumComandoRegola::Seleziona);
-    regola.AL02_TIPO = qint64(EnumTipologiaRegola::NumeriPiuRitardatari);
+    regola.AL02_COMANDO = qint64(BoardTools::Comando::Seleziona);
+    regola.AL02_TIPO = qint64(AlgorithmRunner::Tipologia::NumeriPiuRitardatari);
     regola.AL02_DAL = RegoleAlgoritmo::kDalNuovaRegola;
     regola.AL02_AL = RegoleAlgoritmo::kAlNuovaRegola;
     // A failed insert leaves the key at 0, which names no rule: nothing is selected.

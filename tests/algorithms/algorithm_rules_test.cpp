@@ -1,5 +1,6 @@
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
+#include "builder/algorithm_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,12 @@ TEST(RegoleAlgoritmo, CodesAreThePopupRowsInTheirStoredOrder)
                                                        QStringLiteral("Disabilita"),
                                                        QStringLiteral("Inverti selezione")}));
     ASSERT_EQ(RegoleAlgoritmo::Tipologie().size(), 8);
-    EXPECT_EQ(RegoleAlgoritmo::Tipologia(qint64(EnumTipologiaRegola::NumeriPiuRitardatari)),
+    EXPECT_EQ(RegoleAlgoritmo::Tipologia(qint64(AlgorithmRunner::Tipologia::NumeriPiuRitardatari)),
               QStringLiteral("Numeri più ritardatari"));
-    EXPECT_EQ(RegoleAlgoritmo::Tipologia(qint64(EnumTipologiaRegola::DaPosRitardoUltimeEstrazioni)),
+    EXPECT_EQ(RegoleAlgoritmo::Tipologia(qint64(AlgorithmRunner::Tipologia::DaPosRitardoUltimeEstrazioni)),
               QStringLiteral("Da pos. ritar. ultime estrazioni"));
-    EXPECT_EQ(RegoleAlgoritmo::Tipologia(qint64(EnumTipologiaRegola::Decadi)), QStringLiteral("Decadi"));
-    EXPECT_EQ(RegoleAlgoritmo::Comando(qint64(EnumComandoRegola::Disabilita)), QStringLiteral("Disabilita"));
+    EXPECT_EQ(RegoleAlgoritmo::Tipologia(qint64(AlgorithmRunner::Tipologia::Decadi)), QStringLiteral("Decadi"));
+    EXPECT_EQ(RegoleAlgoritmo::Comando(qint64(BoardTools::Comando::Disabilita)), QStringLiteral("Disabilita"));
     for (const qint64 outside : {-1, 4, 99})
         EXPECT_TRUE(RegoleAlgoritmo::Comando(outside).isEmpty()) << outside;
     for (const qint64 outside : {-1, 8})
@@ -83,7 +84,7 @@ TEST(RigheAlgoritmi, RuleRowsShowCaptionsAndHideTheRangeOfFixedLists)
     EXPECT_EQ(regola.AL02_AL, 30);
 }
 
-TEST(RigheAlgoritmi, AlgorithmRowsKeepTheStoredTextsAndGiveBackTheRecord)
+TEST(RigheAlgoritmi, AlgorithmRowsKeepTheStoredTextsAndGiveTheRunnerItsRecord)
 {
     const QStringList columns = {QStringLiteral("AL01_ID"), QStringLiteral("AL01_DATA"), QStringLiteral("AL01_NOME"),
                                  QStringLiteral("AL01_DESCR")};
@@ -99,14 +100,14 @@ TEST(RigheAlgoritmi, AlgorithmRowsKeepTheStoredTextsAndGiveBackTheRecord)
     EXPECT_TRUE(content.Cell(1, 1).isEmpty());
     EXPECT_TRUE(content.Cell(2, 1).isEmpty());
 
-    const AL01_ALGORITMI algoritmo = RigheAlgoritmi::Algoritmo(content.Tag(0));
+    const AL01_ALGORITMI algoritmo = *AlgorithmRunner::AlgoritmoDaTag(content.Tag(0));
     EXPECT_EQ(algoritmo.AL01_ID, 12);
     EXPECT_EQ(algoritmo.AL01_DATA, QDate(2026, 5, 4));
     EXPECT_EQ(algoritmo.AL01_NOME, QStringLiteral("  Spazi  "));
     EXPECT_EQ(algoritmo.AL01_DESCR, QStringLiteral("a\nb"));
-    EXPECT_FALSE(RigheAlgoritmi::Algoritmo(content.Tag(1)).AL01_DATA.has_value());
-    EXPECT_TRUE(RigheAlgoritmi::Algoritmo(content.Tag(1)).AL01_NOME.isEmpty());
-    EXPECT_FALSE(RigheAlgoritmi::Algoritmo(content.Tag(2)).AL01_DATA.has_value());
+    EXPECT_FALSE(AlgorithmRunner::AlgoritmoDaTag(content.Tag(1))->AL01_DATA.has_value());
+    EXPECT_TRUE(AlgorithmRunner::AlgoritmoDaTag(content.Tag(1))->AL01_NOME.isEmpty());
+    EXPECT_FALSE(AlgorithmRunner::AlgoritmoDaTag(content.Tag(2))->AL01_DATA.has_value());
 
     const GridContent vuoto = RigheAlgoritmi::ElencoAlgoritmi(std::nullopt);
     EXPECT_EQ(vuoto.RowCount(), 0);

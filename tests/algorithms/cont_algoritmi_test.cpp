@@ -1,6 +1,6 @@
-#include "algorithms/algorithm_rows.h"
 #include "algorithms/cont_algoritmi.h"
 #include "archive/archive_grid.h"
+#include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
 #include "db/user_store.h"
 #include "support/fake_dialogs.h"
@@ -451,7 +451,7 @@ TEST(contAlgoritmi, RuleListFollowsPositionsAndTheMoveButtonsFollowTheSelectedRo
     // A rule that is not listed: nothing selected, nothing to edit.
     AL02_REGOLE altra;
     altra.AL02_ID = terzo + 100;
-    e.page.RefreshDataRegole(RigheAlgoritmi::Algoritmo(e.page.grdAlgoritmi->Content().Tag(0)), altra);
+    e.page.RefreshDataRegole(AlgorithmRunner::AlgoritmoDaTag(e.page.grdAlgoritmi->Content().Tag(0)), altra);
     EXPECT_EQ(e.page.grdRegole->SelectedRow(), -1);
     EXPECT_EQ(e.StatoRegole(), kTutteSpente);
 }
