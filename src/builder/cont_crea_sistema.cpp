@@ -144,12 +144,7 @@ bool contCreaSistema::ImportaNumeri(const QList<qint64>& numeri)
             QStringLiteral("Attendi la fine dell'elaborazione del sistema, poi importa di nuovo i numeri."), false);
         return false;
     }
-    BoardTools::Stati stati = oNumeri->Numeri;
-    BoardTools::ApplicaComando(static_cast<qint64>(BoardTools::Comando::Seleziona),
-                               std::vector<qint64>(numeri.begin(), numeri.end()), stati);
-    MostraStati(stati);
-    AggiornaLabel();
-    bSistemaDaRiElaborare = true;
+    SelezionaNumeri(std::vector<qint64>(numeri.begin(), numeri.end()));
     return true;
 }
 
@@ -173,8 +168,13 @@ void contCreaSistema::ImportaNumeriDaFile(const QString& path)
                           false);
         return;
     }
+    SelezionaNumeri(*numeri);
+}
+
+void contCreaSistema::SelezionaNumeri(std::span<const qint64> numeri)
+{
     BoardTools::Stati stati = oNumeri->Numeri;
-    BoardTools::ApplicaComando(static_cast<qint64>(BoardTools::Comando::Seleziona), *numeri, stati);
+    BoardTools::ApplicaComando(static_cast<qint64>(BoardTools::Comando::Seleziona), numeri, stati);
     MostraStati(stati);
     AggiornaLabel();
     bSistemaDaRiElaborare = true;
