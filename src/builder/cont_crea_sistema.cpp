@@ -25,8 +25,12 @@ contCreaSistema::contCreaSistema(QWidget* parent) : PageContainer(parent)
     CreateControls();
     BindEvents();
     m_fileChooser = [this] {
-        return QFileDialog::getOpenFileName(HostWindow(), QStringLiteral("Importa numeri da CSV"), QString(),
-                                            QStringLiteral("All File (*);;CSV File (*.csv);;TXT File (*.txt)"));
+        QFileDialog dialog(HostWindow(), QStringLiteral("Importa numeri da CSV"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(
+            {QStringLiteral("All File (*)"), QStringLiteral("CSV File (*.csv)"), QStringLiteral("TXT File (*.txt)")});
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Importa da CSV"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
