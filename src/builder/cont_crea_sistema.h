@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class CustButton;
 class Numbers55;
@@ -252,6 +253,8 @@ private:
     // The frame of every board tool: mark, change the board, refresh the counters.
     void ApplicaStrumento(BoardTools::Strumento strumento);
     void ApplicaPicker(NumberPickers::Fonte fonte, const QLineEdit* conteggio, const QComboBox* azione);
+    // Selects the numbers within 1..55, refreshes the counters and marks the page.
+    void SelezionaNumeri(std::span<const qint64> numeri);
     void RipaintaGriglia();
 
     void oNumeri_Action();
