@@ -4,7 +4,7 @@
 #include "ui/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
-#include "app/program_picture.h"
+#include "ui/program_picture.h"
 #include "app/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
