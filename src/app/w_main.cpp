@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <exception>
@@ -340,10 +341,14 @@ void wMain::cmdAlgoritmi_Action()
     tbPage->setCurrentIndex(3);
 }
 
+// The stored calibration is loaded at every press; the focus goes to the first field once the
+// page is shown, since a hidden field cannot take it.
 void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
+    cntImpStampa->LoadSettings();
     tbPage->setCurrentIndex(4);
+    cntImpStampa->txtZoomX->setFocus();
 }
 
 void wMain::cmdMatrici_Action()

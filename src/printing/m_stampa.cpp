@@ -23,13 +23,8 @@ constexpr QSizeF kLogo{190, 38};
 // The width to which a text is wrapped when its height is measured.
 constexpr qreal kLarghezzaMisura = 100;
 
-void setPixelSize(QPainter& g, int size, bool bold)
-{
-    QFont font = g.font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    g.setFont(font);
-}
+// Texts are in the program's face, sized in the page's units.
+void setFont(QPainter& g, int size, bool bold) { g.setFont(ControlStyle::Font(QStringLiteral("Open Sans"), size, bold)); }
 
 void disegna(QPainter& g, const QList<SheetItem>& items, const QPixmap& logo)
 {
@@ -55,7 +50,7 @@ void disegna(QPainter& g, const QList<SheetItem>& items, const QPixmap& logo)
         case SheetItem::Kind::Testo:
         case SheetItem::Kind::TestoADestra:
         case SheetItem::Kind::TestoCentrato: {
-            setPixelSize(g, item.size, false);
+            setFont(g, item.size, false);
             g.setPen(colour);
             const QSizeF extent = ControlStyle::TextExtent(g.font(), item.text, kLarghezzaMisura);
             QPointF at = item.at;
@@ -128,7 +123,7 @@ void DisegnaSchedine(QPainter& g, const ImpostazionePagina& ps, const QList<ClsC
 void DisegnaTestDiStampa(QPainter& g, const ImpostazionePagina& ps)
 {
     const SlipGeometry slip(Impostazioni(), ps.Foglio.width(), ps.Foglio.height());
-    setPixelSize(g, 12, true);
+    setFont(g, 12, true);
     g.setPen(Qt::black);
     g.drawText(slip.TitleBaseline(), QStringLiteral("Test di stampa"));
     for (int k = 1; k <= 5; ++k) {
