@@ -341,14 +341,13 @@ void wMain::cmdAlgoritmi_Action()
     tbPage->setCurrentIndex(3);
 }
 
-// The stored calibration is loaded at every press; the focus goes to the first field once the
-// page is shown, since a hidden field cannot take it.
+// The stored calibration is loaded at every press.
 void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
     cntImpStampa->LoadSettings();
-    tbPage->setCurrentIndex(4);
     cntImpStampa->txtZoomX->setFocus();
+    tbPage->setCurrentIndex(4);
 }
 
 void wMain::cmdMatrici_Action()
