@@ -1,9 +1,9 @@
 #include "printing/printer_calibration.h"
 
 #include "common/debug_log.h"
+#include "common/numeric_text.h"
 #include "db/user_store.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace mStampa {
@@ -57,32 +57,9 @@ std::span<const CampoCalibrazione> CampiCalibrazione() { return kCampi; }
 
 double LeggiValore(const QString& text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const auto digitsFrom = [&] {
-        const qsizetype first = i;
-        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-            ++i;
-        return text.mid(first, i - first);
-    };
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    QString sign;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        sign = text[i++];
-    const QString whole = digitsFrom();
-    QString fraction;
-    if (i < n && (text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))) {
-        ++i;
-        fraction = digitsFrom();
-    }
-    if (whole.isEmpty() && fraction.isEmpty())
-        return 0;
-    const QString number = sign + (whole.isEmpty() ? QStringLiteral("0") : whole)
-                           + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    return ok && std::isfinite(value) ? value : 0;
+    QString decimal = text;
+    const double value = NumericValue(decimal.replace(QLatin1Char(','), QLatin1Char('.')));
+    return std::isfinite(value) ? value : 0;
 }
 
 }  // namespace mStampa

@@ -50,10 +50,10 @@ struct CampoCalibrazione {
 };
 std::span<const CampoCalibrazione> CampiCalibrazione();
 
-// The number at the start of a calibration field: blanks, an optional sign, digits with a
-// point or a comma as decimal separator. Reading stops at the first character that cannot
-// continue it, so no exponent, NaN or infinity is ever read; a text that does not begin
-// with a number, or a number too large to hold, reads as 0.
+// The number at the start of a calibration field (NumericValue), with a comma read as the
+// decimal point. Reading stops at the first character that cannot continue it, so no
+// exponent, NaN or infinity is ever read; a text that does not begin with a number, or a
+// number too large to hold, reads as 0.
 double LeggiValore(const QString& text);
 
 }  // namespace mStampa
