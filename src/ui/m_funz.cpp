@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <random>
 
@@ -49,6 +50,36 @@ QString FormatText(double value, qint64 decimals)
     QString text = QString::number(value, 'f', places);
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text;
+}
+
+double LeadingDecimal(const QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    const qsizetype start = at;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    const auto isAsciiDigit = [&text](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
+    qsizetype digits = 0;
+    for (; isAsciiDigit(at); ++at)
+        ++digits;
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        for (; isAsciiDigit(at); ++at)
+            ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    return QStringView(text).mid(start, at - start).toDouble();
+}
+
+qint64 LeadingInteger(const QString& text)
+{
+    // The bounds are the largest doubles that a 64-bit integer holds.
+    constexpr double kHighest = 9223372036854774784.0;
+    const double value = std::trunc(LeadingDecimal(text));
+    return static_cast<qint64>(std::clamp(value, -kHighest, kHighest));
 }
 
 qint64 RandomNumber(qint64 low, qint64 high)
