@@ -9,7 +9,8 @@
 
 namespace {
 
-// Paints a cell by the grid's cell painter: its background, then its text centred.
+// Paints a cell by the grid's cell painter: its background, then its text in its column's
+// alignment, kept off the cell's sides when it is not centred.
 class ArchiveCellDelegate : public QStyledItemDelegate {
 public:
     explicit ArchiveCellDelegate(ArchiveGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -31,13 +32,19 @@ public:
         painter->save();
         QFont font = option.font;
         font.setBold(style.bold);
+        if (style.pixelSize > 0)
+            font.setPixelSize(style.pixelSize);
         painter->setFont(font);
         painter->setPen(style.pen);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        const int inset = alignment.testFlag(Qt::AlignHCenter) ? 0 : kTextInset;
+        painter->drawText(option.rect.adjusted(inset, 0, -inset, 0), int(alignment), index.data().toString());
         painter->restore();
     }
 
 private:
+    static constexpr int kTextInset = 4;
+
     ArchiveGrid* m_grid;
 };
 
@@ -97,6 +104,13 @@ ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new Arch
 
     viewport()->installEventFilter(this);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveGrid::SelectionChanged);
+}
+
+void ArchiveGrid::SetRowHeight(int height)
+{
+    m_rowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
 }
 
 void ArchiveGrid::SetContent(GridContent content)
@@ -164,14 +178,14 @@ void ArchiveGrid::paintEvent(QPaintEvent* event)
     QPainter g(viewport());
     while (top < viewport()->height()) {
         for (int column = 0; column < m_model->columnCount(); ++column) {
-            const QRect cell(columnViewportPosition(column), top, columnWidth(column), kRowHeight);
+            const QRect cell(columnViewportPosition(column), top, columnWidth(column), m_rowHeight);
             g.save();
             g.setClipRect(cell);
             g.translate(cell.topLeft());
             m_painter->PaintBackground(g, cell.size(), row, column);
             g.restore();
         }
-        top += kRowHeight;
+        top += m_rowHeight;
         ++row;
     }
 }

@@ -24,7 +24,7 @@ QVariant ArchiveGridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return m_content.Cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
+        return int(m_content.Alignment(index.column()) | Qt::AlignVCenter);
     return QVariant();
 }
 

@@ -9,6 +9,13 @@ QString GridContent::Cell(int row, int column) const
     return cells[static_cast<size_t>(row)].value(column);
 }
 
+Qt::Alignment GridContent::Alignment(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(alignments.size()))
+        return Qt::AlignHCenter;
+    return alignments[static_cast<size_t>(column)];
+}
+
 void GridContent::AddRow(QStringList rowCells, QVariantMap tag)
 {
     cells.push_back(std::move(rowCells));

@@ -14,6 +14,8 @@ struct GridContent {
     QStringList headings;
     // Widths in column order joined by ",": pixels, or "*" for an equal share of the rest.
     QString columnWidths;
+    // Horizontal alignment of each column's texts; a column without one is centred.
+    std::vector<Qt::Alignment> alignments;
     std::vector<QStringList> cells;
     std::vector<QVariantMap> tags;
 
@@ -22,6 +24,7 @@ struct GridContent {
     // The text of a cell; empty outside the rows and columns.
     QString Cell(int row, int column) const;
     const QVariantMap& Tag(int row) const { return tags[static_cast<size_t>(row)]; }
+    Qt::Alignment Alignment(int column) const;
 
     void AddRow(QStringList rowCells, QVariantMap tag);
 };
