@@ -436,6 +436,7 @@ void wMain::Open()
     runStep("archivio", [this] { prepareArchive(); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
 }
 

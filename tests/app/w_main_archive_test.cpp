@@ -3,6 +3,7 @@
 #include "archive/cont_storico.h"
 #include "db/archive_store.h"
 #include "db/giocaonline_store.h"
+#include "matrices/cont_matrici.h"
 #include "support/temp_folder.h"
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
@@ -10,12 +11,16 @@
 #include "sync/sync_fixture.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
+#include "ui/cust_tab_button.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -70,7 +75,7 @@ private:
 };
 
 // The main window opened on a data folder seeded as at a first start, whose archive holds
-// the given draws.
+// the given draws; prepare, when given, may change the data folder before the window opens.
 struct OpenedMainWindow {
     TempFolder user;
     STARTUP start{binDir(), user.path()};
@@ -78,9 +83,12 @@ struct OpenedMainWindow {
     QStringList notices;
     int refreshes = 0;  // ends of complete refreshes of the archive page
 
-    explicit OpenedMainWindow(const std::vector<ParsedDraw>& draws)
+    explicit OpenedMainWindow(const std::vector<ParsedDraw>& draws,
+                              const std::function<void(const STARTUP&)>& prepare = {})
     {
         start.CreaCartelleProgramma();
+        if (prepare)
+            prepare(start);
         if (!draws.empty()) {
             DbSQLite archive;
             archive.SetDatabaseFile(start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
@@ -141,6 +149,31 @@ TEST(wMainArchive, OpeningFillsTheArchivePageAndOffersTheBuilderItsPresets)
     EXPECT_EQ(presets.distanzaMax, page.DistanzaMax);
     EXPECT_GT(page.SommaMedia, 0);
     EXPECT_GT(page.DistanzaMax, page.DistanzaMin);
+}
+
+TEST(wMainArchive, OpeningListsTheMatricesAndTheirTabKeepsTheSelection)
+{
+    OpenedMainWindow main({}, [](const STARTUP& start) {
+        DbSQLite user;
+        user.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
+        ASSERT_TRUE(user.Connect());
+        ASSERT_TRUE(user.SQLExecute(QStringLiteral("insert into SS03_SISTEMI_MATRICE (SS03_NOME, SS03_TOT_NUMERI, "
+                                                   "SS03_GARANZIA_DEL, SS03_GARANZIA_CON, SS03_TOT_COLONNE) "
+                                                   "values ('Dieci', 10, 3, 5, 1), ('Otto', 8, 5, 5, 1)")));
+        user.Close();
+    });
+    contMatrici& page = *main.window->cntMatrici;
+    ASSERT_EQ(page.grdSistemi->RowCount(), 2);
+    EXPECT_EQ(page.grdSistemi->CellText(0, 1), QStringLiteral("Otto"));
+    EXPECT_EQ(page.txtNome->text(), QStringLiteral("Otto"));
+
+    page.grdSistemi->SelectRow(1);
+    page.ParentWindow = nullptr;
+    main.window->cmdMatrici->Push();
+    EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    EXPECT_EQ(main.window->tbPage->currentWidget(), &page);
+    EXPECT_EQ(page.grdSistemi->SelectedRow(), 1);
+    EXPECT_EQ(page.txtNome->text(), QStringLiteral("Dieci"));
 }
 
 TEST(wMainArchive, AnEmptyArchiveShowsAnEmptyPageAndOffersNoPresets)
