@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -161,7 +162,8 @@ void contMatrici::CreateControls()
         box->ColorBorder = QColor(0x666666);
         box->ColorText = QColor(0xFFFFFE);
         box->ColorDisabled = QColor(0xC0C0C0);
-        box->setGeometry(left, 30, 120, 20);
+        // Wider than designed, so that the caption in this system font shows whole.
+        box->setGeometry(left, 30, 128, 20);
         box->SetValue(true);
         connect(box, &contCheckBox::Action, this, &contMatrici::OptGarSisMatrici);
         return box;
@@ -201,7 +203,9 @@ void contMatrici::CreateControls()
     for (int k = 0; k < 5; ++k) {
         addLabel(9 + k, intestazioni[k], QRect(467 + 66 * k, 597, 54, 28), kRightBottom);
         QLineEdit* field = addField(QRect(467 + 66 * k, 622, 54, 30), kRightBottom, Qt::AlignCenter);
-        field->setMaxLength(2);
+        // Two characters can be typed; a stored position is shown whole, which a maximum
+        // length would cut.
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,2}")), field));
         field->setText(QString::number(k + 1));
         posizioni.push_back(field);
     }
@@ -400,8 +404,10 @@ void contMatrici::OptGarSisMatrici()
             testo.append(QString::number(garanzia));
         }
     }
-    DebugLog::Write(QStringLiteral("contMatrici.OptGarSisMatrici - SS03_GARANZIA_DEL in (") +
-                    testo.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    DebugLog::Write(QStringLiteral("contMatrici.OptGarSisMatrici - ") +
+                    (testo.isEmpty() ? QStringLiteral("nessun filtro")
+                                     : QStringLiteral("SS03_GARANZIA_DEL in (") + testo.join(QStringLiteral(", ")) +
+                                           QStringLiteral(")")));
     RefreshData(0, garanzie);
 }
 

@@ -60,6 +60,16 @@ TEST(contMatriciColumns, GridFollowsTheStoredOrderAndTheSelection)
     m.page.grdColonne->SelectRow(2);
     EXPECT_EQ(m.Fields(), (QStringList{"5", "3", "1", "2", "4"}));
 
+    // A stored position that no field could take is shown whole, and held within the total.
+    m.Colonna(matrice, 9, {100, -25, 3, 4, 123456});
+    m.page.CaricaColonneSistema(matrice, 0);
+    m.page.grdColonne->SelectRow(3);
+    EXPECT_EQ(m.Fields(), (QStringList{"100", "-25", "3", "4", "123456"}));
+    m.page.txtNum5->setText(QStringLiteral("5"));
+    m.page.cmdSalvaColonna->Push();
+    EXPECT_EQ(m.Stored(matrice).back(), (Posizioni{9, 1, 3, 4, 5}));
+    EXPECT_TRUE(m.dialogs.calls.isEmpty());
+
     // A matrix without columns: nothing to edit, but columns can be added.
     m.page.RefreshData(vuota, {});
     EXPECT_EQ(grid.RowCount(), 0);

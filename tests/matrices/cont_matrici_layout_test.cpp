@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,15 @@ TEST(contMatriciLayout, OpensWithThePaletteAndTheDesignedStates)
     EXPECT_EQ(p.cmdSalvaSviluppo->Caption(), QStringLiteral("Salva nei \"Sistemi Salvati\""));
     EXPECT_TRUE(p.optGar2->Value() && p.optGar3->Value() && p.optGar4->Value());
     EXPECT_FALSE(p.cmdSalvaSviluppo->isEnabled());
-    EXPECT_EQ(p.txtNum1->maxLength(), 2);
+    // Two characters can be typed into a position field.
+    for (QLineEdit* field : {p.txtNum1, p.txtNum5}) {
+        ASSERT_TRUE(field->validator());
+        QString typed = QStringLiteral("12");
+        int at = 2;
+        EXPECT_EQ(field->validator()->validate(typed, at), QValidator::Acceptable);
+        typed = QStringLiteral("123");
+        EXPECT_EQ(field->validator()->validate(typed, at), QValidator::Invalid);
+    }
 
     // The keyboard order of the grids and the fields.
     const QList<QWidget*> order = {p.grdSistemi, p.txtNome, p.txtTotNum, p.txtGarDel, p.txtConXnum,
