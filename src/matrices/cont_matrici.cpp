@@ -136,9 +136,15 @@ CustButton* contMatrici::addButton(const char* name, const char* caption, const 
     return button;
 }
 
-ArchiveGrid* contMatrici::addGrid(MatriciGridKind kind, const QRect& design, Qt::Edges anchors)
+// The column and development grids share their columns and their 25-pixel rows.
+ArchiveGrid* contMatrici::addGrid(MatriciGridKind kind, const QRect& design, Qt::Edges anchors, const QFont& font)
 {
     auto* grid = new ArchiveGrid(this);
+    grid->setFont(font);
+    if (kind != MatriciGridKind::Sistemi) {
+        grid->SetRowHeight(25);
+        grid->SetContent(GrigliaColonne());
+    }
     grid->setGeometry(design);
     Anchors::Set(grid, anchors, kPageDesignSize);
     m_painting.push_back(std::make_unique<MatriciCellPainting>(kind, *this, *grid));
@@ -171,8 +177,8 @@ void contMatrici::CreateControls()
     optGar2 = addBox("Garanzia del 2", 5);
     optGar3 = addBox("Garanzia del 3", 137);
     optGar4 = addBox("Garanzia del 4", 269);
-    grdSistemi = addGrid(MatriciGridKind::Sistemi, QRect(5, 60, 450, 480), all);
-    grdSistemi->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
+    grdSistemi = addGrid(MatriciGridKind::Sistemi, QRect(5, 60, 450, 480), all,
+                         ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
     addLabel(3, "Nome", QRect(5, 542, 450, 28), kLeftBottom);
     txtNome = addField(QRect(5, 567, 450, 28), kLeftBottom | Qt::RightEdge, Qt::AlignLeft);
     addLabel(4, "Tot.Numeri", QRect(5, 597, 100, 28), kLeftBottom);
@@ -194,10 +200,8 @@ void contMatrici::CreateControls()
     addLabel(1, "Colonne Matrice", QRect(467, 0, 318, 24), kRightTop);
     cmdImpColDaFile = addButton("cmdImpColDaFile", "Importa colonne da file", QRect(467, 25, 319, 30), kRightTop,
                                 &contMatrici::ImportaColonneDaFileCSV);
-    grdColonne = addGrid(MatriciGridKind::Colonne, QRect(467, 60, 319, 535), kRightTop | Qt::BottomEdge);
-    grdColonne->setFont(ControlStyle::Font(QStringLiteral("System"), 14, false));
-    grdColonne->SetRowHeight(25);
-    grdColonne->SetContent(GrigliaColonne());
+    grdColonne = addGrid(MatriciGridKind::Colonne, QRect(467, 60, 319, 535), kRightTop | Qt::BottomEdge,
+                         ControlStyle::Font(QStringLiteral("System"), 14, false));
     const char* const intestazioni[] = {"N.1", "N.2", "N.3", "N.4", "N.5"};
     std::vector<QLineEdit*> posizioni;
     for (int k = 0; k < 5; ++k) {
@@ -244,10 +248,8 @@ void contMatrici::CreateControls()
     addLabel(8, "Numeri selezionati: 0", QRect(798, 212, 170, 22), kRightTop);
     cmdSviluppo = addButton("cmdSviluppo", "Sviluppa Sistema", QRect(798, 240, 300, 30), kRightTop,
                             &contMatrici::SviluppaSistema);
-    grdSviluppo = addGrid(MatriciGridKind::Sviluppo, QRect(798, 275, 300, 385), kRightTop | Qt::BottomEdge);
-    grdSviluppo->setFont(ControlStyle::Font(QStringLiteral("System"), 13, false));
-    grdSviluppo->SetRowHeight(25);
-    grdSviluppo->SetContent(GrigliaColonne());
+    grdSviluppo = addGrid(MatriciGridKind::Sviluppo, QRect(798, 275, 300, 385), kRightTop | Qt::BottomEdge,
+                          ControlStyle::Font(QStringLiteral("System"), 13, false));
     cmdSalvaSviluppo = addButton("cmdSalvaSviluppo", "Salva nei \"Sistemi Salvati\"", QRect(798, 665, 300, 30),
                                  kRightBottom, &contMatrici::SalvaNeiSistemiSalvati);
     cmdSalvaSviluppo->setEnabled(false);

@@ -142,7 +142,7 @@ private:
     QLineEdit* addField(const QRect& design, Qt::Edges anchors, Qt::Alignment alignment);
     CustButton* addButton(const char* name, const char* caption, const QRect& design, Qt::Edges anchors,
                           void (contMatrici::*action)());
-    ArchiveGrid* addGrid(MatriciGridKind kind, const QRect& design, Qt::Edges anchors);
+    ArchiveGrid* addGrid(MatriciGridKind kind, const QRect& design, Qt::Edges anchors, const QFont& font);
 
     void grdSistemi_Change();
     void grdColonne_Change();
