@@ -1,17 +1,17 @@
 #include "matrices/matrix_columns_file.h"
 
-#include <QRegularExpression>
+#include "ui/m_funz.h"
+
 #include <QStringConverter>
 #include <QStringDecoder>
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace {
 
-// The largest magnitude of a position that a 64-bit integer keeps exactly as a double.
-constexpr double kPosizioneMassima = 9007199254740992.0;
+// The largest magnitude of a position read; larger numbers are no position at all.
+constexpr qint64 kPosizioneMassima = 999999999999999999;
 
 QString testo(QByteArrayView contenuto)
 {
@@ -30,17 +30,22 @@ QChar separatore(QStringView riga)
     return QChar();
 }
 
-// A field's whole-number value, when the whole field is a decimal number.
+// A field's whole-number value, when the whole field is a decimal number: the digits
+// before its point, with its sign.
 std::optional<qint64> valore(QStringView campo)
 {
-    static const QRegularExpression numero(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     const QStringView trimmed = campo.trimmed();
-    if (!numero.match(trimmed).hasMatch())
+    const qsizetype length = mFunz::DecimalLength(trimmed);
+    if (length == 0 || length != trimmed.size())
         return std::nullopt;
-    const double value = std::trunc(trimmed.toDouble());
-    if (!(std::fabs(value) <= kPosizioneMassima))
-        return std::nullopt;
-    return static_cast<qint64>(value);
+    const bool segno = trimmed.front() == u'-' || trimmed.front() == u'+';
+    qint64 value = 0;
+    for (qsizetype at = segno ? 1 : 0; at < length && trimmed[at] != u'.'; ++at) {
+        if (value > kPosizioneMassima / 10)
+            return std::nullopt;
+        value = value * 10 + (trimmed[at].unicode() - u'0');
+    }
+    return trimmed.front() == u'-' ? -value : value;
 }
 
 std::optional<std::array<qint64, 5>> colonna(QStringView riga)
@@ -67,11 +72,16 @@ std::optional<std::array<qint64, 5>> colonna(QStringView riga)
 
 ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto)
 {
-    static const QRegularExpression fineRiga(QStringLiteral("\\r\\n|\\n|\\r"));
     const QString text = testo(contenuto);
     ColonneDaFile result;
-    for (const QStringView riga : QStringView(text).split(fineRiga)) {
-        const QStringView trimmed = riga.trimmed();
+    for (qsizetype inizio = 0; inizio < text.size();) {
+        // A line ends at CR LF, LF or CR.
+        qsizetype fine = inizio;
+        while (fine < text.size() && text[fine] != u'\r' && text[fine] != u'\n')
+            ++fine;
+        const QStringView trimmed = QStringView(text).mid(inizio, fine - inizio).trimmed();
+        const bool crlf = fine + 1 < text.size() && text[fine] == u'\r' && text[fine + 1] == u'\n';
+        inizio = fine + (crlf ? 2 : 1);
         if (trimmed.isEmpty())
             continue;
         const std::optional<std::array<qint64, 5>> posizioni = colonna(trimmed);

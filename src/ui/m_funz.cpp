@@ -52,26 +52,30 @@ QString FormatText(double value, qint64 decimals)
     return text;
 }
 
-double LeadingDecimal(const QString& text)
+qsizetype DecimalLength(QStringView text)
 {
+    const auto digit = [&text](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
     qsizetype at = 0;
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    const qsizetype start = at;
     if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
         ++at;
-    const auto isAsciiDigit = [&text](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
     qsizetype digits = 0;
-    for (; isAsciiDigit(at); ++at)
+    for (; digit(at); ++at)
         ++digits;
     if (at < text.size() && text[at] == u'.') {
-        ++at;
-        for (; isAsciiDigit(at); ++at)
+        for (++at; digit(at); ++at)
             ++digits;
     }
-    if (digits == 0)
-        return 0.0;
-    return QStringView(text).mid(start, at - start).toDouble();
+    return digits > 0 ? at : 0;
+}
+
+double LeadingDecimal(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    const QStringView rest = QStringView(text).mid(start);
+    const qsizetype length = DecimalLength(rest);
+    return length > 0 ? rest.left(length).toDouble() : 0.0;
 }
 
 qint64 LeadingInteger(const QString& text)

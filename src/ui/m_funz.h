@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // Helpers shared by every page and window: message dialogs, number, date and random helpers.
@@ -18,6 +19,10 @@ bool ShowQuestionYesNo(const QString& title, const QString& message, const QStri
 // The value with exactly `decimals` decimals (a negative count counts as 0), a point as
 // decimal separator whatever the locale, and no grouping separators.
 QString FormatText(double value, qint64 decimals);
+
+// The length of the decimal number at the very start of a text: an optional sign, digits,
+// and a point followed by the fraction, with at least one digit; 0 when there is none.
+qsizetype DecimalLength(QStringView text);
 
 // The decimal number a text begins with, after any leading white space: an optional sign,
 // digits, and a point followed by the fraction ("7.5 numeri" gives 7.5, "-2" gives -2,
