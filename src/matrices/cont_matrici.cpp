@@ -39,7 +39,7 @@ const QString kPosizioni[] = {QStringLiteral("SS04_NUM1"), QStringLiteral("SS04_
                               QStringLiteral("SS04_NUM4"), QStringLiteral("SS04_NUM5")};
 const QString kTitoloImporta = QStringLiteral("Importa Colonne da file CSV");
 
-void SetTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, color);
@@ -105,7 +105,7 @@ void contMatrici::addLabel(int index, const char* caption, const QRect& design, 
     label->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), 14, index <= 2));
     label->setAlignment((index >= 9 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    SetTextColor(label, QPalette::WindowText, QColor(0xFFFFFF));
+    SetPaletteColor(label, QPalette::WindowText, QColor(0xFFFFFF));
     label->setGeometry(design);
     Anchors::Set(label, anchors, kPageDesignSize);
     m_labels[static_cast<size_t>(index)] = label;
@@ -116,8 +116,8 @@ QLineEdit* contMatrici::addField(const QRect& design, Qt::Edges anchors, Qt::Ali
     auto* field = new QLineEdit(this);
     field->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
     field->setAlignment(alignment);
-    SetTextColor(field, QPalette::Text, QColor(0x191919));
-    SetTextColor(field, QPalette::Base, QColor(0xFEFEFE));
+    SetPaletteColor(field, QPalette::Text, QColor(0x191919));
+    SetPaletteColor(field, QPalette::Base, QColor(0xFEFEFE));
     field->setEnabled(false);
     field->setGeometry(design);
     Anchors::Set(field, anchors, kPageDesignSize);
@@ -260,7 +260,7 @@ void contMatrici::CreateControls()
     for (QWidget** line : {&ln1, &ln2}) {
         *line = new QWidget(this);
         (*line)->setAutoFillBackground(true);
-        SetTextColor(*line, QPalette::Window, QColor(0xFFFFFF));
+        SetPaletteColor(*line, QPalette::Window, QColor(0xFFFFFF));
     }
 
     QWidget* const tabOrder[] = {grdSistemi, txtNome, txtTotNum, txtGarDel, txtConXnum, txtTotCol, grdColonne,
@@ -281,9 +281,9 @@ void contMatrici::OpenPage()
     oNumeri->ColorBorder = oNumeri->ColorBorderSel = oNumeri->ColorBorderDisable = mColor::WindowBorder();
     oNumeri->update();
     for (QWidget* line : {ln1, ln2})
-        SetTextColor(line, QPalette::Window, mColor::WindowBorder());
+        SetPaletteColor(line, QPalette::Window, mColor::WindowBorder());
     for (QLabel* label : m_labels)
-        SetTextColor(label, QPalette::WindowText, mColor::WindowBackText());
+        SetPaletteColor(label, QPalette::WindowText, mColor::WindowBackText());
     ResizeLine();
     PageContainer::OpenPage();
 }
