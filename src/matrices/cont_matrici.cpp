@@ -2,6 +2,7 @@
 
 #include "archive/archive_grid.h"
 #include "common/debug_log.h"
+#include "common/numeric_text.h"
 #include "db/user_store.h"
 #include "matrices/matrici_cell_painting.h"
 #include "matrices/matrix_columns_file.h"
@@ -467,10 +468,10 @@ void contMatrici::SalvaSistema()
     SS03_SISTEMI_MATRICE rec;
     rec.SS03_ID = matrice->value(QStringLiteral("SS03_ID")).toLongLong();
     rec.SS03_NOME = txtNome->text().trimmed();
-    rec.SS03_TOT_NUMERI = mFunz::LeadingInteger(txtTotNum->text());
-    rec.SS03_GARANZIA_DEL = mFunz::LeadingInteger(txtGarDel->text());
-    rec.SS03_GARANZIA_CON = mFunz::LeadingInteger(txtConXnum->text());
-    rec.SS03_TOT_COLONNE = mFunz::LeadingInteger(txtTotCol->text());
+    rec.SS03_TOT_NUMERI = TruncatedValue(txtTotNum->text());
+    rec.SS03_GARANZIA_DEL = TruncatedValue(txtGarDel->text());
+    rec.SS03_GARANZIA_CON = TruncatedValue(txtConXnum->text());
+    rec.SS03_TOT_COLONNE = TruncatedValue(txtTotCol->text());
     userDB::Update_SS03(rec);
     RefreshData(rec.SS03_ID, {});
 }
@@ -486,7 +487,7 @@ void contMatrici::CompilaCampiSistema(const QVariantMap& row)
 
 void contMatrici::CheckNumeroDa1a5(QLineEdit* field)
 {
-    field->setText(QString::number(std::clamp<qint64>(mFunz::LeadingInteger(field->text()), 1, 5)));
+    field->setText(QString::number(std::clamp<qint64>(TruncatedValue(field->text()), 1, 5)));
 }
 
 // --- The columns of the current matrix ----------------------------------------------------------
@@ -561,8 +562,8 @@ void contMatrici::CompilaCampiColonne(const QVariantMap& row)
 
 void contMatrici::CheckNumero(QLineEdit* field)
 {
-    const qint64 totNumeri = mFunz::LeadingInteger(txtTotNum->text());
-    field->setText(QString::number(LimitaPosizione(mFunz::LeadingInteger(field->text()), totNumeri)));
+    const qint64 totNumeri = TruncatedValue(txtTotNum->text());
+    field->setText(QString::number(LimitaPosizione(TruncatedValue(field->text()), totNumeri)));
 }
 
 void contMatrici::NuovaColonna()
@@ -589,7 +590,7 @@ void contMatrici::SalvaColonna()
     PosizioniColonna posizioni{};
     for (size_t k = 0; k < campi.size(); ++k) {
         CheckNumero(campi[k]);
-        posizioni[k] = mFunz::LeadingInteger(campi[k]->text());
+        posizioni[k] = TruncatedValue(campi[k]->text());
     }
     if (PosizioniRipetute(posizioni)) {
         mFunz::ShowDialog(QStringLiteral("Colonna non valida"), QStringLiteral("Colonna con numeri uguali"),
@@ -688,7 +689,7 @@ void contMatrici::cmdAzzera_Action()
 void contMatrici::cmdNumeriCasuali_Action()
 {
     cmdAzzera->Push();
-    for (const qint64 n : NumeriCasuali(mFunz::LeadingInteger(txtTotNum->text())))
+    for (const qint64 n : NumeriCasuali(TruncatedValue(txtTotNum->text())))
         oNumeri->SelezionaNumero(n);
     AggiornaLabel();
 }
@@ -703,7 +704,7 @@ void contMatrici::SviluppaSistema()
         const SS04_MATRICE rec = RecordColonna(righe.Tag(row));
         colonne.push_back({rec.SS04_NUM1, rec.SS04_NUM2, rec.SS04_NUM3, rec.SS04_NUM4, rec.SS04_NUM5});
     }
-    EsitoSviluppo esito = SviluppaMatrice(mFunz::LeadingDecimal(txtTotNum->text()), numeri, colonne);
+    EsitoSviluppo esito = SviluppaMatrice(NumericValue(txtTotNum->text()), numeri, colonne);
     if (!esito.sviluppo) {
         mFunz::ShowDialog(QStringLiteral("Sviluppo Sistema"), QStringLiteral("Impossibile continuare"),
                           esito.spiegazione, false);
@@ -733,7 +734,7 @@ void contMatrici::SalvaNeiSistemiSalvati()
     if (!dialog.bDaSalvare)
         return;
 
-    const SS01_SISTEMI rec = IntestazioneSviluppo(*m_sviluppo, mFunz::LeadingInteger(txtGarDel->text()),
+    const SS01_SISTEMI rec = IntestazioneSviluppo(*m_sviluppo, TruncatedValue(txtGarDel->text()),
                                                   dialog.NomeSistema(), QDate::currentDate());
     qint64 key = 0;
     if (!userDB::Insert_SS01_SS02(rec, m_sviluppo->colonne, &key)) {

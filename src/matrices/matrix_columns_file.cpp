@@ -1,7 +1,5 @@
 #include "matrices/matrix_columns_file.h"
 
-#include "ui/m_funz.h"
-
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -30,22 +28,32 @@ QChar separatore(QStringView riga)
     return QChar();
 }
 
-// A field's whole-number value, when the whole field is a decimal number: the digits
-// before its point, with its sign.
+bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A field's whole-number value, when the whole field is a decimal number: an optional
+// sign, digits, and a point with the fraction, at least one digit in all. The value is the
+// digits before the point, with the sign.
 std::optional<qint64> valore(QStringView campo)
 {
     const QStringView trimmed = campo.trimmed();
-    const qsizetype length = mFunz::DecimalLength(trimmed);
-    if (length == 0 || length != trimmed.size())
-        return std::nullopt;
-    const bool segno = trimmed.front() == u'-' || trimmed.front() == u'+';
+    qsizetype at = 0;
+    const bool negativo = at < trimmed.size() && trimmed[at] == u'-';
+    if (at < trimmed.size() && (trimmed[at] == u'-' || trimmed[at] == u'+'))
+        ++at;
     qint64 value = 0;
-    for (qsizetype at = segno ? 1 : 0; at < length && trimmed[at] != u'.'; ++at) {
+    qsizetype cifre = 0;
+    for (; at < trimmed.size() && cifra(trimmed[at]); ++at, ++cifre) {
         if (value > kPosizioneMassima / 10)
             return std::nullopt;
         value = value * 10 + (trimmed[at].unicode() - u'0');
     }
-    return trimmed.front() == u'-' ? -value : value;
+    if (at < trimmed.size() && trimmed[at] == u'.') {
+        for (++at; at < trimmed.size() && cifra(trimmed[at]); ++at)
+            ++cifre;
+    }
+    if (cifre == 0 || at != trimmed.size())
+        return std::nullopt;
+    return negativo ? -value : value;
 }
 
 std::optional<std::array<qint64, 5>> colonna(QStringView riga)

@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 #include <random>
 
@@ -50,40 +49,6 @@ QString FormatText(double value, qint64 decimals)
     QString text = QString::number(value, 'f', places);
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text;
-}
-
-qsizetype DecimalLength(QStringView text)
-{
-    const auto digit = [&text](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
-    qsizetype at = 0;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
-        ++at;
-    qsizetype digits = 0;
-    for (; digit(at); ++at)
-        ++digits;
-    if (at < text.size() && text[at] == u'.') {
-        for (++at; digit(at); ++at)
-            ++digits;
-    }
-    return digits > 0 ? at : 0;
-}
-
-double LeadingDecimal(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
-    const QStringView rest = QStringView(text).mid(start);
-    const qsizetype length = DecimalLength(rest);
-    return length > 0 ? rest.left(length).toDouble() : 0.0;
-}
-
-qint64 LeadingInteger(const QString& text)
-{
-    // The bounds are the largest doubles that a 64-bit integer holds.
-    constexpr double kHighest = 9223372036854774784.0;
-    const double value = std::trunc(LeadingDecimal(text));
-    return static_cast<qint64>(std::clamp(value, -kHighest, kHighest));
 }
 
 qint64 RandomNumber(qint64 low, qint64 high)

@@ -115,25 +115,3 @@ TEST(mFunz, RandomNumberIsSafeFromWorkerThreads)
         worker.join();
     EXPECT_EQ(outOfRange, std::vector<int>(4, 0));
 }
-
-TEST(mFunz, LeadingNumbersOfATypedText)
-{
-    const struct {
-        const char* text;
-        double decimal;
-        qint64 integer;
-    } cases[] = {
-        {"7", 7, 7},           {"  12  ", 12, 12},      {"7.5", 7.5, 7},       {"6.9 numeri", 6.9, 6},
-        {"-2", -2, -2},        {"-2.7", -2.7, -2},      {"+3", 3, 3},          {"4,5", 4, 4},
-        {"05", 5, 5},          {".5", 0.5, 0},          {"3.", 3, 3},          {"12°", 12, 12},
-        {"", 0, 0},            {"abc", 0, 0},           {"-", 0, 0},           {".", 0, 0},
-        {"x7", 0, 0},          {"1e3", 1, 1},           {"\t9", 9, 9},         {"- 4", 0, 0},
-        {"99999999999999999999999", 1e23, 9223372036854774784LL},
-        {"-99999999999999999999999", -1e23, -9223372036854774784LL},
-    };
-    for (const auto& c : cases) {
-        const QString text = QString::fromUtf8(c.text);
-        EXPECT_DOUBLE_EQ(mFunz::LeadingDecimal(text), c.decimal) << c.text;
-        EXPECT_EQ(mFunz::LeadingInteger(text), c.integer) << c.text;
-    }
-}
