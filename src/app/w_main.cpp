@@ -441,6 +441,7 @@ void wMain::Open()
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
+    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
     runStep("condizioni", [this] { resetBuilderConditions(); });
 }
