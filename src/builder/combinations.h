@@ -29,12 +29,12 @@ constexpr qint64 Binomiale(qint64 n, qint64 k)
 template <typename T>
 constexpr void Ordina5(std::array<T, 5>& v)
 {
+    // Without branches: the numbers come in random order, and a guessed branch costs more.
     auto scambia = [&v](size_t a, size_t b) {
-        if (v[b] < v[a]) {
-            const T t = v[a];
-            v[a] = v[b];
-            v[b] = t;
-        }
+        const T minore = v[b] < v[a] ? v[b] : v[a];
+        const T maggiore = v[b] < v[a] ? v[a] : v[b];
+        v[a] = minore;
+        v[b] = maggiore;
     };
     // An optimal sorting network for five values: nine comparisons.
     scambia(0, 1);

@@ -26,6 +26,11 @@ FiltroCondizioni::FiltroCondizioni(const RunConditions& condizioni) : m_c(condiz
     }
     for (const RunConditions::CountRange& decina : m_c.decine)
         m_usaDecine = m_usaDecine || decina.on;
+    bool gruppo = false;
+    for (const RunConditions::NumberGroup& g : m_c.gruppi)
+        gruppo = gruppo || g.on;
+    m_accettaTutto = !(m_c.bUsaFissa1 || m_c.bUsaFissa2 || gruppo || m_c.bUsaSomme || m_c.bUsaPariDispari
+                       || m_c.bUsaDistMin || m_c.bUsaDistMax || m_usaDecine || m_c.gemelli.on);
 }
 
 bool FiltroCondizioni::Accetta(const quint8* numeri) const
@@ -98,6 +103,16 @@ void thrCondizionate_Run(StatoElaborazione& stato, const DatiElaborazione& dati)
         stato.iTotRowCondizionati.store(0, std::memory_order_relaxed);
         const FiltroCondizioni filtro(dati.Condizioni);
         const qint64 totale = stato.Integrali.size();
+        if (filtro.AccettaTutto()) {
+            if (stato.bFerma.load(std::memory_order_relaxed))
+                return;
+            // Every column passes, numbered alike: the conditioned list is the integral one.
+            stato.Condizionate = stato.Integrali.Rinumerata(1);
+            stato.iCurrCond.store(totale, std::memory_order_relaxed);
+            stato.iTotRowCondizionati.store(totale, std::memory_order_relaxed);
+            stato.bFineElabCondizionate.store(true, std::memory_order_release);
+            return;
+        }
         stato.Condizionate.Reserve(totale);
         qint64 tenute = 0;
         for (qint64 i = 0; i < totale; ++i) {

@@ -57,64 +57,55 @@ IndiceSottoinsiemi::IndiceSottoinsiemi(int k)
 {
 }
 
-int IndiceSottoinsiemi::Ranghi(const quint8* numeri, std::array<quint32, 10>& ranghi) const
+template <typename Azione>
+bool IndiceSottoinsiemi::PerOgniRango(const quint8* numeri, Azione azione) const
 {
     // The rank of a subset a1 < a2 < ... < ak of 0..54 is C(a1, 1) + C(a2, 2) + ... + C(ak, k).
     const auto& c = Combinazioni::kBinomiali;
     std::array<size_t, 5> a{};
     for (size_t i = 0; i < 5; ++i)
         a[i] = static_cast<size_t>(numeri[i] - 1);
-    int quanti = 0;
-    auto rango = [&](std::initializer_list<size_t> indici) {
-        qint64 r = 0;
-        size_t posto = 1;
-        for (const size_t i : indici)
-            r += c[a[i]][posto++];
-        ranghi[static_cast<size_t>(quanti++)] = static_cast<quint32>(r);
-    };
     switch (m_k) {
-    case 4:
-        rango({1, 2, 3, 4});
-        rango({0, 2, 3, 4});
-        rango({0, 1, 3, 4});
-        rango({0, 1, 2, 4});
-        rango({0, 1, 2, 3});
-        break;
+    case 4: {
+        // Leaving out number d: those before it keep their place, those after it move down one.
+        std::array<qint64, 6> dopo{};
+        for (size_t i = 4; i > 0; --i)
+            dopo[i] = dopo[i + 1] + c[a[i]][i];
+        qint64 prima = 0;
+        for (size_t d = 0; d < 5; ++d) {
+            if (azione(static_cast<quint32>(prima + dopo[d + 1])))
+                return true;
+            prima += c[a[d]][d + 1];
+        }
+        return false;
+    }
     case 3:
         for (size_t i = 0; i < 5; ++i)
             for (size_t j = i + 1; j < 5; ++j)
                 for (size_t l = j + 1; l < 5; ++l)
-                    rango({i, j, l});
-        break;
+                    if (azione(static_cast<quint32>(c[a[i]][1] + c[a[j]][2] + c[a[l]][3])))
+                        return true;
+        return false;
     default:
         for (size_t i = 0; i < 5; ++i)
             for (size_t j = i + 1; j < 5; ++j)
-                rango({i, j});
-        break;
+                if (azione(static_cast<quint32>(c[a[i]][1] + c[a[j]][2])))
+                    return true;
+        return false;
     }
-    return quanti;
 }
 
 bool IndiceSottoinsiemi::Condivide(const quint8* numeri) const
 {
-    std::array<quint32, 10> ranghi{};
-    const int quanti = Ranghi(numeri, ranghi);
-    for (int i = 0; i < quanti; ++i) {
-        const quint32 r = ranghi[static_cast<size_t>(i)];
-        if (m_bit[r >> 6] & (quint64(1) << (r & 63)))
-            return true;
-    }
-    return false;
+    return PerOgniRango(numeri, [this](quint32 r) { return (m_bit[r >> 6] >> (r & 63)) & 1; });
 }
 
 void IndiceSottoinsiemi::Aggiungi(const quint8* numeri)
 {
-    std::array<quint32, 10> ranghi{};
-    const int quanti = Ranghi(numeri, ranghi);
-    for (int i = 0; i < quanti; ++i) {
-        const quint32 r = ranghi[static_cast<size_t>(i)];
+    PerOgniRango(numeri, [this](quint32 r) {
         m_bit[r >> 6] |= quint64(1) << (r & 63);
-    }
+        return false;
+    });
 }
 
 void AddColToRidotto(StatoElaborazione& stato, std::array<qint64, 5> numeri)
@@ -131,21 +122,19 @@ void thrRidotte_Run(StatoElaborazione& stato, const DatiElaborazione& dati)
     stato.iTotRowRidotti.store(0, std::memory_order_relaxed);
     stato.iCurrRid.store(0, std::memory_order_relaxed);
     const qint64 totale = stato.Condizionate.size();
-    stato.Ridotte.Reserve(totale + 20);
 
     if (k == 5) {
-        // No two conditioned columns are alike: every one of them is kept, renumbered.
-        for (qint64 i = 0; i < totale; ++i) {
-            if (stato.bFerma.load(std::memory_order_relaxed))
-                return;
-            stato.iCurrRid.store(i + 1, std::memory_order_relaxed);
-            const quint8* numeri = stato.Condizionate.Numeri(i);
-            aggiungi(stato, {numeri[0], numeri[1], numeri[2], numeri[3], numeri[4]});
-        }
+        if (stato.bFerma.load(std::memory_order_relaxed))
+            return;
+        // No two conditioned columns are alike: every one of them is kept, numbered alike.
+        stato.Ridotte = stato.Condizionate.Rinumerata(1);
+        stato.iCurrRid.store(totale, std::memory_order_relaxed);
+        stato.iTotRowRidotti.store(totale, std::memory_order_relaxed);
         stato.bFineElabRidotte.store(true, std::memory_order_release);
         return;
     }
 
+    stato.Ridotte.Reserve(totale + 20);
     IndiceSottoinsiemi indice(static_cast<int>(k));
     if (!dati.bIsCondizionato) {
         const qint64 numeri = std::min<qint64>(dati.TotNumSelezionati(), stato.NumeriMescolati.size() - 1);

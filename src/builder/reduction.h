@@ -33,8 +33,10 @@ public:
     void Aggiungi(const quint8* numeri);
 
 private:
-    // The ranks of the column's k-subsets; how many there are.
-    int Ranghi(const quint8* numeri, std::array<quint32, 10>& ranghi) const;
+    // Calls azione with the rank of each of the column's k-subsets until it returns true;
+    // true when it did.
+    template <typename Azione>
+    bool PerOgniRango(const quint8* numeri, Azione azione) const;
 
     int m_k;
     std::vector<quint64> m_bit;
