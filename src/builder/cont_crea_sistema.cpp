@@ -24,6 +24,7 @@ contCreaSistema::contCreaSistema(QWidget* parent) : PageContainer(parent)
     resize(kDesignSize);
     CreateControls();
     BindEvents();
+    CreaElaborazione();
     m_fileChooser = [this] {
         return QFileDialog::getOpenFileName(HostWindow(), QStringLiteral("Importa numeri da CSV"), QString(),
                                             QStringLiteral("All File (*);;CSV File (*.csv);;TXT File (*.txt)"));
