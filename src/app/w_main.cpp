@@ -436,6 +436,7 @@ void wMain::Open()
     runStep("archivio", [this] { prepareArchive(); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
     runStep("condizioni", [this] { resetBuilderConditions(); });
 }

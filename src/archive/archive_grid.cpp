@@ -9,7 +9,10 @@
 
 namespace {
 
-// Paints a cell by the grid's cell painter: its background, then its text centred.
+constexpr int kTextMargin = 4;
+
+// Paints a cell by the grid's cell painter: its background, then its text on one line, in
+// its column's alignment (a text against an edge keeps a small margin from it).
 class ArchiveCellDelegate : public QStyledItemDelegate {
 public:
     explicit ArchiveCellDelegate(ArchiveGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -33,7 +36,10 @@ public:
         font.setBold(style.bold);
         painter->setFont(font);
         painter->setPen(style.pen);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        const int margin = alignment & Qt::AlignHCenter ? 0 : kTextMargin;
+        painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), int(alignment) | Qt::TextSingleLine,
+                          index.data().toString());
         painter->restore();
     }
 

@@ -12,7 +12,11 @@
 
 #include <array>
 #include <functional>
+<<<<<<< HEAD
 #include <optional>
+=======
+#include <span>
+>>>>>>> main
 
 class CustButton;
 class ElaborazioneSistema;
@@ -292,6 +296,8 @@ private:
     // The frame of every board tool: mark, change the board, refresh the counters.
     void ApplicaStrumento(BoardTools::Strumento strumento);
     void ApplicaPicker(NumberPickers::Fonte fonte, const QLineEdit* conteggio, const QComboBox* azione);
+    // Selects the numbers within 1..55, refreshes the counters and marks the page.
+    void SelezionaNumeri(std::span<const qint64> numeri);
     void RipaintaGriglia();
 
     void oNumeri_Action();

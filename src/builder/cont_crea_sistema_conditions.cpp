@@ -110,18 +110,18 @@ void contCreaSistema::Campo_TextChange(const CampoCondizione& campo)
     QString corrected;
     bool spenta = false;
     switch (campo.tipo) {
-        case TipoCampo::Somma:
-            corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kSommaMassima);
-            break;
-        case TipoCampo::Conteggio:
-            corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kConteggioMassimo);
-            break;
-        case TipoCampo::Fissa: {
-            const ConditionLimits::Fissa fissa = ConditionLimits::CorreggiFissa(field->text());
-            corrected = fissa.testo;
-            spenta = fissa.spenta;
-            break;
-        }
+    case TipoCampo::Somma:
+        corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kSommaMassima);
+        break;
+    case TipoCampo::Conteggio:
+        corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kConteggioMassimo);
+        break;
+    case TipoCampo::Fissa: {
+        const ConditionLimits::Fissa fissa = ConditionLimits::CorreggiFissa(field->text());
+        corrected = fissa.testo;
+        spenta = fissa.spenta;
+        break;
+    }
     }
     if (corrected != field->text()) {
         const QSignalBlocker block(field);

@@ -71,9 +71,12 @@ QLineEdit* NewTextField(QWidget* page, const char* name, const QString& text, co
 {
     auto* field = new QLineEdit(page);
     field->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
+    // Disabled, a field keeps the platform's disabled look.
     QPalette colours = field->palette();
-    colours.setColor(QPalette::Text, QColor(QRgb(0x191919)));
-    colours.setColor(QPalette::Base, QColor(QRgb(0xFEFEFE)));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Text, QColor(QRgb(0x191919)));
+        colours.setColor(group, QPalette::Base, QColor(QRgb(0xFEFEFE)));
+    }
     field->setPalette(colours);
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(maxLength);
