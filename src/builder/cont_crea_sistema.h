@@ -12,11 +12,8 @@
 
 #include <array>
 #include <functional>
-<<<<<<< HEAD
 #include <optional>
-=======
 #include <span>
->>>>>>> main
 
 class CustButton;
 class ElaborazioneSistema;
@@ -237,7 +234,7 @@ public:
     // The end of a completed run: unlocks the page and says so.
     void FineElaborazione();
     // The end of a stopped run: counts, captions and bars back to rest, the page unlocked
-    // (but showing and saving), and the message.
+    // with showing and saving kept off, and the message.
     void FermaElaborazione();
 
     // The run's stages and lists; tests give it a seeded random source and a clock.
