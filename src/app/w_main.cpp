@@ -4,7 +4,7 @@
 #include "ui/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
-#include "app/program_picture.h"
+#include "ui/program_picture.h"
 #include "app/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <exception>
@@ -342,9 +343,12 @@ void wMain::cmdAlgoritmi_Action()
     tbPage->setCurrentIndex(3);
 }
 
+// The stored calibration is loaded at every press.
 void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
+    cntImpStampa->LoadSettings();
+    cntImpStampa->txtZoomX->setFocus();
     tbPage->setCurrentIndex(4);
 }
 
@@ -437,6 +441,7 @@ void wMain::Open()
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
+    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
     runStep("condizioni", [this] { resetBuilderConditions(); });
 }

@@ -34,6 +34,8 @@ public:
         painter->save();
         QFont font = option.font;
         font.setBold(style.bold);
+        if (style.pixelSize > 0)
+            font.setPixelSize(style.pixelSize);
         painter->setFont(font);
         painter->setPen(style.pen);
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
@@ -105,6 +107,13 @@ ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new Arch
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveGrid::SelectionChanged);
 }
 
+void ArchiveGrid::SetRowHeight(int height)
+{
+    m_rowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
+}
+
 void ArchiveGrid::SetContent(GridContent content)
 {
     m_model->SetContent(std::move(content));
@@ -170,14 +179,14 @@ void ArchiveGrid::paintEvent(QPaintEvent* event)
     QPainter g(viewport());
     while (top < viewport()->height()) {
         for (int column = 0; column < m_model->columnCount(); ++column) {
-            const QRect cell(columnViewportPosition(column), top, columnWidth(column), kRowHeight);
+            const QRect cell(columnViewportPosition(column), top, columnWidth(column), m_rowHeight);
             g.save();
             g.setClipRect(cell);
             g.translate(cell.topLeft());
             m_painter->PaintBackground(g, cell.size(), row, column);
             g.restore();
         }
-        top += kRowHeight;
+        top += m_rowHeight;
         ++row;
     }
 }
