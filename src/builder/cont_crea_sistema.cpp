@@ -24,6 +24,7 @@ contCreaSistema::contCreaSistema(QWidget* parent) : PageContainer(parent)
     resize(kDesignSize);
     CreateControls();
     BindEvents();
+    CreaElaborazione();
     m_fileChooser = [this] {
         QFileDialog dialog(HostWindow(), QStringLiteral("Importa numeri da CSV"));
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,7 @@
 // The builder page's conditions, user number groups and lock.
 #include "builder/cont_crea_sistema.h"
 
+#include "builder/builder_result_grid.h"
 #include "builder/condition_limits.h"
 #include "builder/w_gruppi_numeri.h"
 #include "common/numeric_text.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTableView>
 
 #include <utility>
 
