@@ -1,8 +1,8 @@
 #include "app/w_info.h"
 
 #include "app/program_picture.h"
-#include "app/rectangle_shape.h"
-#include "app/url_opener.h"
+#include "ui/rectangle_shape.h"
+#include "ui/url_opener.h"
 #include "common/app_version.h"
 #include "ui/cust_button.h"
 #include "ui/cust_image_button.h"

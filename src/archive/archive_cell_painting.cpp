@@ -33,7 +33,7 @@ bool HasLeftDivider(int column)
 }  // namespace
 
 ArchiveCellPainting::ArchiveCellPainting(ArchiveGridKind kind, const ArchiveGridColors& colors,
-                                         const ArchiveGrid& grid, const ArchiveGrid& estrazioni)
+                                         const ListGrid& grid, const ListGrid& estrazioni)
     : m_kind(kind), m_colors(colors), m_grid(grid), m_estrazioni(estrazioni)
 {
 }
@@ -100,7 +100,7 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     }
 }
 
-ArchiveCellPainter::TextStyle ArchiveCellPainting::CellTextStyle(int row, int column) const
+ListCellPainter::TextStyle ArchiveCellPainting::CellTextStyle(int row, int column) const
 {
     const ArchiveGridColors& c = m_colors;
     const bool selected = row == m_grid.SelectedRow();

@@ -1,5 +1,5 @@
 #include "app/w_main.h"
-#include "archive/archive_grid.h"
+#include "ui/list_grid.h"
 #include "archive/cont_storico.h"
 #include "db/archive_store.h"
 #include "db/giocaonline_store.h"

@@ -1,42 +1,47 @@
 #pragma once
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <QColor>
 #include <QTableView>
 
-class ArchiveGridModel;
+class ListGridModel;
 class QPainter;
 
 // How a grid's cells are painted: the background fills the whole cell (rows past the
-// last one included), the text style gives the pen and the weight of the cell's text.
-class ArchiveCellPainter {
+// last one included), the text style gives the pen and the weight of the cell's text, or
+// hides it.
+class ListCellPainter {
 public:
     struct TextStyle {
         QColor pen;
         bool bold = false;
+        bool visible = true;
     };
 
-    virtual ~ArchiveCellPainter() = default;
+    virtual ~ListCellPainter() = default;
     // The painter's origin is the cell's top-left corner; `size` is the cell's.
     virtual void PaintBackground(QPainter& g, const QSize& size, int row, int column) const = 0;
     virtual TextStyle CellTextStyle(int row, int column) const = 0;
 };
 
-// A list grid of the archive page: one model of in-memory rows, single-row selection,
-// no sorting, no editing; widths from a widths text ("80,60,*"), re-applied on resize;
-// the alternating rows continue below the last row.
-class ArchiveGrid : public QTableView {
+// A list grid: one model of in-memory rows, single-row selection, no sorting, no editing;
+// widths from a widths text ("80,60,*"), re-applied on resize; the alternating rows
+// continue below the last row.
+class ListGrid : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 22;
+    static constexpr int kDefaultRowHeight = 22;
 
-    explicit ArchiveGrid(QWidget* parent = nullptr);
+    explicit ListGrid(QWidget* parent = nullptr);
+
+    int RowHeight() const { return m_rowHeight; }
+    void SetRowHeight(int height);
 
     void SetContent(GridContent content);
     const GridContent& Content() const;
-    void SetCellPainter(const ArchiveCellPainter* painter) { m_painter = painter; }
-    const ArchiveCellPainter* CellPainter() const { return m_painter; }
+    void SetCellPainter(const ListCellPainter* painter) { m_painter = painter; }
+    const ListCellPainter* CellPainter() const { return m_painter; }
 
     int RowCount() const;
     QString CellText(int row, int column) const;
@@ -56,8 +61,9 @@ protected:
 private:
     void applyColumnWidths();
 
-    ArchiveGridModel* m_model;
-    const ArchiveCellPainter* m_painter = nullptr;
+    ListGridModel* m_model;
+    const ListCellPainter* m_painter = nullptr;
+    int m_rowHeight = kDefaultRowHeight;
 };
 
 // Pixel widths of a widths text over `columns` columns: numbers are pixels, "*" (and a

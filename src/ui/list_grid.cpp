@@ -1,6 +1,6 @@
-#include "archive/archive_grid.h"
+#include "ui/list_grid.h"
 
-#include "archive/archive_grid_model.h"
+#include "ui/list_grid_model.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -9,14 +9,17 @@
 
 namespace {
 
+// The space between a cell's edge and a text aligned to that edge.
+constexpr int kTextMargin = 4;
+
 // Paints a cell by the grid's cell painter: its background, then its text centred.
-class ArchiveCellDelegate : public QStyledItemDelegate {
+class ListCellDelegate : public QStyledItemDelegate {
 public:
-    explicit ArchiveCellDelegate(ArchiveGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit ListCellDelegate(ListGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const ArchiveCellPainter* cellPainter = m_grid->CellPainter();
+        const ListCellPainter* cellPainter = m_grid->CellPainter();
         if (!cellPainter) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -27,18 +30,21 @@ public:
         cellPainter->PaintBackground(*painter, option.rect.size(), index.row(), index.column());
         painter->restore();
 
-        const ArchiveCellPainter::TextStyle style = cellPainter->CellTextStyle(index.row(), index.column());
+        const ListCellPainter::TextStyle style = cellPainter->CellTextStyle(index.row(), index.column());
+        if (!style.visible)
+            return;
         painter->save();
         QFont font = option.font;
         font.setBold(style.bold);
         painter->setFont(font);
         painter->setPen(style.pen);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0), alignment, index.data().toString());
         painter->restore();
     }
 
 private:
-    ArchiveGrid* m_grid;
+    ListGrid* m_grid;
 };
 
 }  // namespace
@@ -73,10 +79,10 @@ std::vector<int> ColumnWidths(const QString& widths, int columns, int available)
     return result;
 }
 
-ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new ArchiveGridModel(this))
+ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new ListGridModel(this))
 {
     setModel(m_model);
-    setItemDelegate(new ArchiveCellDelegate(this));
+    setItemDelegate(new ListCellDelegate(this));
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -88,7 +94,7 @@ ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new Arch
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSortIndicatorShown(false);
@@ -96,38 +102,45 @@ ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new Arch
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     viewport()->installEventFilter(this);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveGrid::SelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListGrid::SelectionChanged);
 }
 
-void ArchiveGrid::SetContent(GridContent content)
+void ListGrid::SetRowHeight(int height)
+{
+    m_rowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
+}
+
+void ListGrid::SetContent(GridContent content)
 {
     m_model->SetContent(std::move(content));
     applyColumnWidths();
     viewport()->update();
 }
 
-const GridContent& ArchiveGrid::Content() const
+const GridContent& ListGrid::Content() const
 {
     return m_model->Content();
 }
 
-int ArchiveGrid::RowCount() const
+int ListGrid::RowCount() const
 {
     return m_model->Content().RowCount();
 }
 
-QString ArchiveGrid::CellText(int row, int column) const
+QString ListGrid::CellText(int row, int column) const
 {
     return m_model->Content().Cell(row, column);
 }
 
-int ArchiveGrid::SelectedRow() const
+int ListGrid::SelectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void ArchiveGrid::SelectRow(int row)
+void ListGrid::SelectRow(int row)
 {
     if (row < 0 || row >= RowCount()) {
         clearSelection();
@@ -136,14 +149,14 @@ void ArchiveGrid::SelectRow(int row)
     selectRow(row);
 }
 
-bool ArchiveGrid::eventFilter(QObject* watched, QEvent* event)
+bool ListGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport() && event->type() == QEvent::Resize)
         applyColumnWidths();
     return QTableView::eventFilter(watched, event);
 }
 
-void ArchiveGrid::applyColumnWidths()
+void ListGrid::applyColumnWidths()
 {
     const GridContent& content = m_model->Content();
     const std::vector<int> widths = ColumnWidths(content.columnWidths, content.ColumnCount(), viewport()->width());
@@ -151,7 +164,7 @@ void ArchiveGrid::applyColumnWidths()
         setColumnWidth(column, widths[static_cast<size_t>(column)]);
 }
 
-void ArchiveGrid::paintEvent(QPaintEvent* event)
+void ListGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     if (!m_painter)
@@ -164,14 +177,14 @@ void ArchiveGrid::paintEvent(QPaintEvent* event)
     QPainter g(viewport());
     while (top < viewport()->height()) {
         for (int column = 0; column < m_model->columnCount(); ++column) {
-            const QRect cell(columnViewportPosition(column), top, columnWidth(column), kRowHeight);
+            const QRect cell(columnViewportPosition(column), top, columnWidth(column), m_rowHeight);
             g.save();
             g.setClipRect(cell);
             g.translate(cell.topLeft());
             m_painter->PaintBackground(g, cell.size(), row, column);
             g.restore();
         }
-        top += kRowHeight;
+        top += m_rowHeight;
         ++row;
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <QAbstractTableModel>
 
-// A list grid's rows held in memory: cell texts centred, headings, row tags. It never sorts.
-class ArchiveGridModel : public QAbstractTableModel {
+// A list grid's rows held in memory: cell texts aligned by their column, headings, row tags.
+// It never sorts.
+class ListGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
