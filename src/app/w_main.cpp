@@ -18,6 +18,9 @@
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "stats/w_stats_freq_ambi.h"
+#include "stats/w_stats_freq_gemelli.h"
+#include "stats/w_stats_freq_terni.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -207,6 +210,9 @@ void wMain::bindMenuCommands()
         const char* item;
         bool (wMain::*command)();
     } commands[] = {
+        {"mnuStatsFreqAmbi", &wMain::_mnuStatsFreqAmbi_Action},
+        {"mnuStatsFreqTerni", &wMain::_mnuStatsFreqTerni_Action},
+        {"mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action},
         {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
         {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
         {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
@@ -225,9 +231,8 @@ void wMain::bindMenuCommands()
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
     // The statistics windows open from these items once they exist.
-    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsCronomiaFreq",
-                             "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit",
-                             "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
+    for (const char* item : {"mnuStatsCronomiaFreq", "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri",
+                             "mnuStatsNumeriInUscitaRit", "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
         menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
@@ -395,6 +400,20 @@ bool wMain::showHelp(const QString& path)
     UrlOpener::current().ShowURL(WebSite::Address(path));
     return true;
 }
+
+// Each statistics window is made anew at every command and shown modally; the command
+// returns once it has closed.
+template <typename Window>
+bool wMain::showStatsWindow()
+{
+    Window window(mDB::DB(), cntCreaSist, this);
+    window.exec();
+    return true;
+}
+
+bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(); }
+bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(); }
+bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(); }
 
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/list_grid.h"
+
+#include <QImage>
+#include <QTest>
+#include <functional>
+
+// What the statistics windows' tests share: waiting for the end of a search, and the
+// pixels of a grid's cells.
+namespace StatsWindowSupport {
+
+// Runs the events until the condition holds; false after a generous wait.
+inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
+
+// A cell's rectangle in the viewport, rows past the last one included.
+inline QRect CellRect(const ListGrid& grid, int row, int column)
+{
+    return QRect(grid.columnViewportPosition(column), row * grid.RowHeight(), grid.columnWidth(column), grid.RowHeight());
+}
+
+// A pixel of a cell, at (x, y) inside the cell.
+inline QRgb Pixel(ListGrid& grid, int row, int column, int x, int y)
+{
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = CellRect(grid, row, column);
+    return image.pixel(cell.x() + x, cell.y() + y) & 0xFFFFFF;
+}
+
+}  // namespace StatsWindowSupport
