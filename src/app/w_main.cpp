@@ -21,6 +21,8 @@
 #include "stats/w_stats_freq_ambi.h"
 #include "stats/w_stats_freq_gemelli.h"
 #include "stats/w_stats_freq_terni.h"
+#include "stats/w_stats_pron_num_rit.h"
+#include "stats/w_stats_pron_num_spia.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -213,6 +215,8 @@ void wMain::bindMenuCommands()
         {"mnuStatsFreqAmbi", &wMain::_mnuStatsFreqAmbi_Action},
         {"mnuStatsFreqTerni", &wMain::_mnuStatsFreqTerni_Action},
         {"mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action},
+        {"mnuStatsPronNumRit", &wMain::_mnuStatsPronNumRit_Action},
+        {"mnuStatsPronNumSpia", &wMain::_mnuStatsPronNumSpia_Action},
         {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
         {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
         {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
@@ -231,8 +235,8 @@ void wMain::bindMenuCommands()
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
     // The statistics windows open from these items once they exist.
-    for (const char* item : {"mnuStatsCronomiaFreq", "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri",
-                             "mnuStatsNumeriInUscitaRit", "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
+    for (const char* item :
+         {"mnuStatsCronomiaFreq", "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit"})
         menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
@@ -414,6 +418,8 @@ bool wMain::showStatsWindow()
 bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(); }
 bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(); }
 bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(); }
+bool wMain::_mnuStatsPronNumRit_Action() { return showStatsWindow<wStatsPronNumRit>(); }
+bool wMain::_mnuStatsPronNumSpia_Action() { return showStatsWindow<wStatsPronNumSpia>(); }
 
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }

@@ -113,6 +113,8 @@ public:
     bool _mnuStatsFreqAmbi_Action();
     bool _mnuStatsFreqTerni_Action();
     bool _mnuStatsFreqGemelli_Action();
+    bool _mnuStatsPronNumRit_Action();
+    bool _mnuStatsPronNumSpia_Action();
     bool _mnuVideoTutorial_Action();
     bool _mnuGuidaAiSistemi_Action();
     bool _mnuGuidaAgliAlgoritmi_Action();

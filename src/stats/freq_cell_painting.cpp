@@ -8,16 +8,12 @@ void FreqCellPainting::PaintBackground(QPainter& g, const QSize& size, int row, 
     const QRect cell(QPoint(0, 0), size);
     const bool selected = row == m_grid.SelectedRow();
     const int last = m_grid.Content().ColumnCount() - 1;
-    if (column == 0) {
-        const QColor& even = selected ? c.ColorSchedBackSel : c.ColorSchedBack;
-        mPaint::DrawBackCell(g, cell, row, column, even, selected ? even : c.ColorSchedBackAlt);
-    } else if (column == last) {
-        const QColor& even = selected ? c.ColorRisBackSel : c.ColorRisBack;
-        mPaint::DrawBackCell(g, cell, row, column, even, selected ? even : c.ColorRisBackAlt);
-    } else {
-        const QColor& even = selected ? c.ColorRowBackSel : c.ColorRowBack;
-        mPaint::DrawBackCell(g, cell, row, column, even, selected ? even : c.ColorRowBackAlt);
-    }
+    if (column == 0)
+        mPaint::DrawRowSetCell(g, cell, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+    else if (column == last)
+        mPaint::DrawRowSetCell(g, cell, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+    else
+        mPaint::DrawRowSetCell(g, cell, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
 }
 
 ListCellPainter::TextStyle FreqCellPainting::CellTextStyle(int row, int column) const

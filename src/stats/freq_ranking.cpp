@@ -1,5 +1,7 @@
 #include "stats/freq_ranking.h"
 
+#include "db/sql_literals.h"
+
 namespace FreqRanking {
 
 int Limit(int popupIndex)
@@ -23,11 +25,11 @@ std::vector<QStringList> Rows(std::optional<RecordSet> rs, int numbers, int limi
         return rows;
     const QString degree = QStringLiteral("\u00B0");
     for (rs->MoveFirst(); !rs->AfterLastRow() && (limit <= 0 || rs->CurrentRow() < limit); rs->MoveNext()) {
-        const QStringList parts = rs->StringValue(QStringLiteral("Assieme")).trimmed().split(u'-');
+        const QStringList parts = mDB::StringValueUTF8(*rs, QStringLiteral("Assieme")).split(u'-');
         QStringList cells{QString::number(rs->CurrentRow() + 1) + degree};
         for (int i = 0; i < numbers; ++i)
             cells.append((QStringLiteral("00") + parts.value(i)).right(2));
-        cells.append(rs->StringValue(QStringLiteral("TotVolte")).trimmed());
+        cells.append(mDB::StringValueUTF8(*rs, QStringLiteral("TotVolte")));
         rows.push_back(cells);
     }
     return rows;

@@ -56,7 +56,7 @@ void FreqRankingWindow::SettaGriglia() { RankingGrid::SetColumns(*grdRis, m_head
 void FreqRankingWindow::cmdElabora_Action()
 {
     SettaGriglia();
-    RankingGrid::ClearRows(*grdRis);
+    grdRis->ClearRows();
     cmdElabora->setEnabled(false);
     cmdClose->setEnabled(false);
     ThrRicerca->Start(m_query, [this](std::optional<RecordSet> result) { ricercaFinita(std::move(result)); });
@@ -65,8 +65,9 @@ void FreqRankingWindow::cmdElabora_Action()
 // The limit is read now, so a choice made while the search ran applies to it.
 void FreqRankingWindow::ricercaFinita(std::optional<RecordSet> result)
 {
-    const bool rows = RankingGrid::Fill(
-        *grdRis, FreqRanking::Rows(std::move(result), numbers(), FreqRanking::Limit(cboMaxRis->currentIndex())));
+    grdRis->AppendRows(FreqRanking::Rows(std::move(result), numbers(), FreqRanking::Limit(cboMaxRis->currentIndex())));
+    grdRis->SelectRow(0);
+    const bool rows = grdRis->RowCount() > 0;
     for (CustButton* button : m_importButtons)
         button->setEnabled(rows);
     cmdElabora->setEnabled(true);

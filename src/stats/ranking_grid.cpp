@@ -15,24 +15,4 @@ void SetColumns(ListGrid& grid, const QStringList& headings, const QString& colu
     grid.SetContent(std::move(content));
 }
 
-void ClearRows(ListGrid& grid)
-{
-    GridContent content = grid.Content();
-    content.cells.clear();
-    content.tags.clear();
-    grid.SetContent(std::move(content));
-}
-
-bool Fill(ListGrid& grid, std::vector<QStringList> rows)
-{
-    GridContent content = grid.Content();
-    for (QStringList& row : rows)
-        content.AddRow(std::move(row), {});
-    grid.SetContent(std::move(content));
-    if (grid.RowCount() == 0)
-        return false;
-    grid.SelectRow(0);
-    return true;
-}
-
 }  // namespace RankingGrid

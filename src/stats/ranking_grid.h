@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <vector>
 
 class ListGrid;
 
@@ -11,11 +10,5 @@ namespace RankingGrid {
 
 // Sets the headings, the widths text and the alignments; the rows stay.
 void SetColumns(ListGrid& grid, const QStringList& headings, const QString& columnWidths);
-
-// Removes every row; the columns stay.
-void ClearRows(ListGrid& grid);
-
-// Adds the rows and selects the first one; true when the grid then holds rows.
-bool Fill(ListGrid& grid, std::vector<QStringList> rows);
 
 }  // namespace RankingGrid

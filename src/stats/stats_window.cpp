@@ -8,14 +8,12 @@
 #include "ui/m_color.h"
 #include "ui/url_opener.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
 constexpr int kGridRowHeight = 25;
-constexpr int kSmallestText = 9;
 
 }  // namespace
 
@@ -66,15 +64,10 @@ QLabel* StatsWindow::AddLabel(const QString& name, const QString& text, const QR
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(place);
-    // A label of one line keeps its text whole: where the platform's font is wider than the
-    // design's, the text is set smaller until it fits.
-    QFont font = ControlStyle::Font(QStringLiteral("System"), textSize, false);
-    const bool oneLine = place.height() < 2 * QFontMetrics(font).lineSpacing();
-    while (oneLine && font.pixelSize() > kSmallestText && QFontMetrics(font).horizontalAdvance(text) > place.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    const QString face = QStringLiteral("System");
+    label->setFont(ControlStyle::Font(face, ControlStyle::FittingTextSize(face, textSize, false, text, place.size()), false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(!oneLine);
+    label->setWordWrap(true);
     QPalette colors = label->palette();
     colors.setColor(QPalette::WindowText, QColor(QRgb(0xFFFEFE)));
     label->setPalette(colors);

@@ -82,7 +82,7 @@ void wStatsFreqGemelli::cmdElabora_Action()
 {
     SettaGriglia();
     for (Ricerca& ricerca : m_ricerche)
-        RankingGrid::ClearRows(*ricerca.grid);
+        ricerca.grid->ClearRows();
     cmdElabora->setEnabled(false);
     cmdClose->setEnabled(false);
     m_inCorso = static_cast<int>(m_ricerche.size());
@@ -96,7 +96,8 @@ void wStatsFreqGemelli::cmdElabora_Action()
 
 void wStatsFreqGemelli::ricercaFinita(Ricerca& ricerca, std::optional<RecordSet> result)
 {
-    RankingGrid::Fill(*ricerca.grid, FreqRanking::Rows(std::move(result), ricerca.numbers));
+    ricerca.grid->AppendRows(FreqRanking::Rows(std::move(result), ricerca.numbers));
+    ricerca.grid->SelectRow(0);
     if (--m_inCorso > 0)
         return;
     for (const Ricerca& each : m_ricerche)

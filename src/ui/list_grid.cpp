@@ -119,6 +119,22 @@ void ListGrid::SetContent(GridContent content)
     viewport()->update();
 }
 
+void ListGrid::ClearRows()
+{
+    GridContent content = Content();
+    content.cells.clear();
+    content.tags.clear();
+    SetContent(std::move(content));
+}
+
+void ListGrid::AppendRows(std::vector<QStringList> rows)
+{
+    GridContent content = Content();
+    for (QStringList& row : rows)
+        content.AddRow(std::move(row), {});
+    SetContent(std::move(content));
+}
+
 const GridContent& ListGrid::Content() const
 {
     return m_model->Content();

@@ -40,6 +40,9 @@ public:
 
     void SetContent(GridContent content);
     const GridContent& Content() const;
+    // Removes every row, or adds rows without tags at the end; headings and widths stay.
+    void ClearRows();
+    void AppendRows(std::vector<QStringList> rows);
     void SetCellPainter(const ListCellPainter* painter) { m_painter = painter; }
     const ListCellPainter* CellPainter() const { return m_painter; }
 

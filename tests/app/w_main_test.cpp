@@ -220,6 +220,8 @@ TEST(wMain, StatisticsMenuShowsItsWindowsModallyWithinTheMainWindow)
         {"mnuStatsFreqAmbi", "Frequenze Ambi"},
         {"mnuStatsFreqTerni", "Frequenze Terni"},
         {"mnuStatsFreqGemelli", "Frequenze Gemelli"},
+        {"mnuStatsPronNumRit", "Pronostico numeri in base ai ritardi"},
+        {"mnuStatsPronNumSpia", "Pronostico numeri Spia e Simpatici"},
         {"mnuStatsFreqAmbi", "Frequenze Ambi"},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using StatsWindowSupport::Pixel;
+using StatsWindowSupport::SelectedOnBoard;
 using StatsWindowSupport::WaitFor;
 
 namespace {
@@ -39,20 +40,10 @@ void addCountedSets(StatsArchive& archive)
     }
 }
 
-QList<qint64> selectedOnBoard(const contCreaSistema& builder)
-{
-    QList<qint64> numbers;
-    for (qint64 n = 1; n <= 55; ++n) {
-        if (builder.oNumeri->Numeri[n] == 1)
-            numbers.append(n);
-    }
-    return numbers;
-}
-
 // The builder as an import leaves it untouched: nothing selected, no re-elaboration mark.
 void expectUntouched(const contCreaSistema& builder)
 {
-    EXPECT_TRUE(selectedOnBoard(builder).isEmpty());
+    EXPECT_TRUE(SelectedOnBoard(builder).isEmpty());
     EXPECT_FALSE(builder.bSistemaDaRiElaborare);
 }
 
@@ -101,7 +92,7 @@ TEST(wStatsFreqAmbi, OpensEmptyAndSearchFillsTheRanking)
     EXPECT_EQ(w.grdRis->Content().Alignment(3), Qt::AlignRight);
     for (CustButton* button : {w.cmdImporta, w.cmdImporta25, w.cmdImporta5, w.cmdImportaAll})
         EXPECT_TRUE(button->isEnabled()) << button->Caption().toStdString();
-    EXPECT_TRUE(selectedOnBoard(builder).isEmpty());
+    EXPECT_TRUE(SelectedOnBoard(builder).isEmpty());
 }
 
 TEST(FreqRankingWindows, ImportButtonsSendTheNumbersThatPassTheirStrictTests)
@@ -138,7 +129,7 @@ TEST(FreqRankingWindows, ImportButtonsSendTheNumbersThatPassTheirStrictTests)
         c.builder.oNumeri->DisabilitaNumero(c.selected.last());
         c.builder.bSistemaDaRiElaborare = false;
         c.button->Push();
-        EXPECT_EQ(selectedOnBoard(c.builder), c.selected);
+        EXPECT_EQ(SelectedOnBoard(c.builder), c.selected);
         EXPECT_EQ(c.builder.lblNumSel->text(), QStringLiteral("Numeri selezionati: %1").arg(c.selected.size()));
         EXPECT_EQ(c.builder.lblNumDis->text(), QStringLiteral("Numeri disabilitati: 0"));
         EXPECT_TRUE(c.builder.bSistemaDaRiElaborare);
@@ -164,7 +155,7 @@ TEST(FreqRankingWindows, AListImportThatFindsNoRowStillRefreshesTheBuilder)
     builder.oNumeri->SelezionaNumero(30);
     builder.bSistemaDaRiElaborare = false;
     w.cmdImportaMag5->Push();
-    EXPECT_EQ(selectedOnBoard(builder), QList<qint64>{30});
+    EXPECT_EQ(SelectedOnBoard(builder), QList<qint64>{30});
     EXPECT_EQ(builder.lblNumSel->text(), QStringLiteral("Numeri selezionati: 1"));
     EXPECT_TRUE(builder.bSistemaDaRiElaborare);
 }
@@ -299,13 +290,13 @@ TEST(wStatsFreqGemelli, ThreeSearchesFillTheirGridsAndTheImportSendsTheTwins)
     w.grdRis3->SelectRow(1);
     builder.oNumeri->DisabilitaNumero(55);
     w.cmdImporta3->Push();
-    EXPECT_EQ(selectedOnBoard(builder), (QList<qint64>{11, 33, 55}));
+    EXPECT_EQ(SelectedOnBoard(builder), (QList<qint64>{11, 33, 55}));
     EXPECT_EQ(builder.lblNumSel->text(), QStringLiteral("Numeri selezionati: 3"));
     EXPECT_TRUE(builder.bSistemaDaRiElaborare);
 
     builder.bSistemaDaRiElaborare = false;
     w.cmdImporta1->Push();
-    EXPECT_EQ(selectedOnBoard(builder), (QList<qint64>{11, 33, 55}));
+    EXPECT_EQ(SelectedOnBoard(builder), (QList<qint64>{11, 33, 55}));
     EXPECT_TRUE(builder.bSistemaDaRiElaborare);
 
     builder.cmdAzzera->Push();

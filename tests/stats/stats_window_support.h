@@ -1,14 +1,26 @@
 #pragma once
 
+#include "builder/cont_crea_sistema.h"
 #include "ui/list_grid.h"
+#include "ui/numbers55.h"
 
 #include <QImage>
 #include <QTest>
 #include <functional>
 
-// What the statistics windows' tests share: waiting for the end of a search, and the
-// pixels of a grid's cells.
+// What the statistics windows' tests share: waiting for the end of a search, the pixels
+// of a grid's cells and the numbers selected on the builder's board.
 namespace StatsWindowSupport {
+
+inline QList<qint64> SelectedOnBoard(const contCreaSistema& builder)
+{
+    QList<qint64> numbers;
+    for (qint64 n = 1; n <= 55; ++n) {
+        if (builder.oNumeri->Numeri[n] == 1)
+            numbers.append(n);
+    }
+    return numbers;
+}
 
 // Runs the events until the condition holds; false after a generous wait.
 inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
