@@ -4,12 +4,13 @@
 #include "ui/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
-#include "app/program_picture.h"
+#include "ui/program_picture.h"
 #include "ui/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
 #include "common/web_site.h"
 #include "archive/cont_storico.h"
+#include "archive/draw_handover.h"
 #include "builder/cont_crea_sistema.h"
 #include "common/app_version.h"
 #include "common/debug_log.h"
@@ -33,6 +34,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <exception>
@@ -164,6 +166,7 @@ void wMain::buildControls()
     cntStorico->ColorTextPosSel = QColor(QRgb(0xCCCCCC));
     cntStorico->ColorRowBackExtSel = QColor(QRgb(0x158BFD));
     cntStorico->SetShowDownloadWindow([this] { showDownloadWindow(); });
+    cntStorico->SetBuilderTarget(cntCreaSist);
     const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
     for (PageContainer* page : pages)
         tbPage->addWidget(page);
@@ -338,9 +341,12 @@ void wMain::cmdAlgoritmi_Action()
     tbPage->setCurrentIndex(3);
 }
 
+// The stored calibration is loaded at every press.
 void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
+    cntImpStampa->LoadSettings();
+    cntImpStampa->txtZoomX->setFocus();
     tbPage->setCurrentIndex(4);
 }
 
@@ -357,16 +363,14 @@ void wMain::cntStorico_Open()
     cntStorico->ParentWindow = this;
 }
 
-// Builder presets. The builder page has no conditions yet: the presets are kept here for it
-// to take into txtSommaMin, txtSommaMax, sldDistanzaMin and sldDistanzaMax.
+// Builder presets: the sum range around the archive's average sum, as the archive page
+// itself presets it (not while the user has the sum condition on), and the distance sliders
+// at the archive's smallest and largest distance. The builder's handlers clamp the values.
 void wMain::cntStorico_AfterRefreshData()
 {
-    BuilderPresets presets;
-    presets.sommaMin = QString::number(cntStorico->SommaMedia - 50);
-    presets.sommaMax = QString::number(cntStorico->SommaMedia + 50);
-    presets.distanzaMin = cntStorico->DistanzaMin;
-    presets.distanzaMax = cntStorico->DistanzaMax;
-    m_builderPresets = presets;
+    PresetBuilderSums(cntStorico->SommaMedia, *cntCreaSist);
+    cntCreaSist->ImpostaDistanza(cntCreaSist->sldDistanzaMin, static_cast<int>(cntStorico->DistanzaMin));
+    cntCreaSist->ImpostaDistanza(cntCreaSist->sldDistanzaMax, static_cast<int>(cntStorico->DistanzaMax));
 }
 
 void wMain::cntCreaSist_Open()
@@ -450,7 +454,10 @@ void wMain::Open()
     runStep("archivio", [this] { prepareArchive(); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
+    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
+    runStep("condizioni", [this] { resetBuilderConditions(); });
 }
 
 void wMain::openingColours()
@@ -466,6 +473,19 @@ void wMain::openingColours()
         tab->ColorBorderSelected = mColor::WindowBorder();
         tab->update();
     }
+}
+
+// Every run begins with three empty user groups and the conditions off; the distance sliders
+// go back to 4 and 30 while the sum range keeps the archive's preset.
+void wMain::resetBuilderConditions()
+{
+    cntCreaSist->GrpNum1Min = 0;
+    cntCreaSist->GrpNum1Max = 1;
+    cntCreaSist->GrpNum2Min = 0;
+    cntCreaSist->GrpNum2Max = 1;
+    cntCreaSist->GrpNum3Min = 0;
+    cntCreaSist->GrpNum3Max = 1;
+    cntCreaSist->cmdAzzeraCondizioni->Push();
 }
 
 void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni()); }

@@ -29,7 +29,7 @@ bool HasLeftDivider(int column)
 }  // namespace
 
 ArchiveCellPainting::ArchiveCellPainting(ArchiveGridKind kind, const ArchiveGridColors& colors,
-                                         const ListGrid& grid, const ListGrid& estrazioni)
+                                         const ArchiveGrid& grid, const ArchiveGrid& estrazioni)
     : m_kind(kind), m_colors(colors), m_grid(grid), m_estrazioni(estrazioni)
 {
 }
@@ -96,7 +96,7 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     }
 }
 
-ListCellPainter::TextStyle ArchiveCellPainting::CellTextStyle(int row, int column) const
+ArchiveCellPainter::TextStyle ArchiveCellPainting::CellTextStyle(int row, int column) const
 {
     const ArchiveGridColors& c = m_colors;
     const bool selected = row == m_grid.SelectedRow();

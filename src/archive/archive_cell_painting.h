@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 #include "archive/archive_grid_colors.h"
 
 // The four looks of the archive page's grids.
@@ -14,10 +14,10 @@ enum class ArchiveGridKind {
 // Paints one grid of the archive page in the page's colours. The draw grid frames the
 // numbers that each row shares with the selected draw; the rankings set in bold the
 // numbers of the draw selected in the draw grid.
-class ArchiveCellPainting : public ListCellPainter {
+class ArchiveCellPainting : public ArchiveCellPainter {
 public:
-    ArchiveCellPainting(ArchiveGridKind kind, const ArchiveGridColors& colors, const ListGrid& grid,
-                        const ListGrid& estrazioni);
+    ArchiveCellPainting(ArchiveGridKind kind, const ArchiveGridColors& colors, const ArchiveGrid& grid,
+                        const ArchiveGrid& estrazioni);
 
     void PaintBackground(QPainter& g, const QSize& size, int row, int column) const override;
     TextStyle CellTextStyle(int row, int column) const override;
@@ -28,6 +28,6 @@ private:
 
     ArchiveGridKind m_kind;
     const ArchiveGridColors& m_colors;
-    const ListGrid& m_grid;
-    const ListGrid& m_estrazioni;
+    const ArchiveGrid& m_grid;
+    const ArchiveGrid& m_estrazioni;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/grid_content.h"
+#include "archive/grid_content.h"
 #include "db/record_set.h"
 
 #include <QtGlobal>

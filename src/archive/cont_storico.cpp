@@ -32,7 +32,7 @@ void SetTextColor(QLabel* label, const QColor& color)
 }
 
 // Shows a refreshed table: its rows replace the old ones and its first row is selected.
-void ShowTable(ListGrid* grid, const std::optional<GridContent>& content)
+void ShowTable(ArchiveGrid* grid, const std::optional<GridContent>& content)
 {
     if (!content)
         return;
@@ -54,9 +54,9 @@ contStorico::contStorico(QWidget* parent)
 
 contStorico::~contStorico() = default;
 
-ListGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect& design, Qt::Edges anchors)
+ArchiveGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect& design, Qt::Edges anchors)
 {
-    auto* grid = new ListGrid(this);
+    auto* grid = new ArchiveGrid(this);
     grid->setFont(PageFont(12, false));
     // Designed with its columns in equal shares and no headings, until the first refresh.
     GridContent designed;
@@ -65,7 +65,7 @@ ListGrid* contStorico::addGrid(ArchiveGridKind kind, int columns, const QRect& d
     grid->SetContent(std::move(designed));
     grid->setGeometry(design);
     Anchors::Set(grid, anchors, kDesignSize);
-    const ListGrid& estrazioni = m_grdEstrazioni ? *m_grdEstrazioni : *grid;
+    const ArchiveGrid& estrazioni = m_grdEstrazioni ? *m_grdEstrazioni : *grid;
     m_painting.push_back(std::make_unique<ArchiveCellPainting>(kind, *this, *grid, estrazioni));
     grid->SetCellPainter(m_painting.back().get());
     return grid;
@@ -140,7 +140,7 @@ void contStorico::CreateControls()
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(m_grdEstrazioni, &ListGrid::SelectionChanged, this, &contStorico::grdEstrazioni_Change);
+    connect(m_grdEstrazioni, &ArchiveGrid::SelectionChanged, this, &contStorico::grdEstrazioni_Change);
     connect(m_cmdAggiornaEstrazioni, &CustButton::Action, this, &contStorico::cmdAggiornaEstrazioni_Action);
 }
 

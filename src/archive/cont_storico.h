@@ -54,14 +54,14 @@ public:
     qint64 GetPosFrequenza(qint64 number) const;
 
     QLabel* lbl(int index) const { return m_labels.at(static_cast<size_t>(index)); }
-    ListGrid* grdEstrazioni() const { return m_grdEstrazioni; }
-    ListGrid* grdRitardatari() const { return m_grdRitardatari; }
-    ListGrid* grdFrequenti() const { return m_grdFrequenti; }
-    ListGrid* grdGruppi11() const { return m_grdGruppi11; }
-    ListGrid* grdGruppi11Tot() const { return m_grdGruppi11Tot; }
-    ListGrid* grdSomma() const { return m_grdSomma; }
-    ListGrid* grdDistanze() const { return m_grdDistanze; }
-    ListGrid* grdPariDispari() const { return m_grdPariDispari; }
+    ArchiveGrid* grdEstrazioni() const { return m_grdEstrazioni; }
+    ArchiveGrid* grdRitardatari() const { return m_grdRitardatari; }
+    ArchiveGrid* grdFrequenti() const { return m_grdFrequenti; }
+    ArchiveGrid* grdGruppi11() const { return m_grdGruppi11; }
+    ArchiveGrid* grdGruppi11Tot() const { return m_grdGruppi11Tot; }
+    ArchiveGrid* grdSomma() const { return m_grdSomma; }
+    ArchiveGrid* grdDistanze() const { return m_grdDistanze; }
+    ArchiveGrid* grdPariDispari() const { return m_grdPariDispari; }
     contRiepilogo* cntRiep() const { return m_cntRiep; }
     CustButton* cmdAggiornaEstrazioni() const { return m_cmdAggiornaEstrazioni; }
 
@@ -70,19 +70,19 @@ signals:
 
 private:
     void CreateControls();
-    ListGrid* addGrid(ArchiveGridKind kind, int columns, const QRect& design, Qt::Edges anchors);
+    ArchiveGrid* addGrid(ArchiveGridKind kind, int columns, const QRect& design, Qt::Edges anchors);
     void grdEstrazioni_Change();
     void cmdAggiornaEstrazioni_Action();
 
     std::vector<QLabel*> m_labels;
-    ListGrid* m_grdEstrazioni = nullptr;
-    ListGrid* m_grdRitardatari = nullptr;
-    ListGrid* m_grdFrequenti = nullptr;
-    ListGrid* m_grdGruppi11 = nullptr;
-    ListGrid* m_grdGruppi11Tot = nullptr;
-    ListGrid* m_grdSomma = nullptr;
-    ListGrid* m_grdDistanze = nullptr;
-    ListGrid* m_grdPariDispari = nullptr;
+    ArchiveGrid* m_grdEstrazioni = nullptr;
+    ArchiveGrid* m_grdRitardatari = nullptr;
+    ArchiveGrid* m_grdFrequenti = nullptr;
+    ArchiveGrid* m_grdGruppi11 = nullptr;
+    ArchiveGrid* m_grdGruppi11Tot = nullptr;
+    ArchiveGrid* m_grdSomma = nullptr;
+    ArchiveGrid* m_grdDistanze = nullptr;
+    ArchiveGrid* m_grdPariDispari = nullptr;
     contRiepilogo* m_cntRiep = nullptr;
     CustButton* m_cmdAggiornaEstrazioni = nullptr;
     std::vector<std::unique_ptr<ArchiveCellPainting>> m_painting;

@@ -16,7 +16,7 @@ void FreqCellPainting::PaintBackground(QPainter& g, const QSize& size, int row, 
         mPaint::DrawRowSetCell(g, cell, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
 }
 
-ListCellPainter::TextStyle FreqCellPainting::CellTextStyle(int row, int column) const
+ArchiveCellPainter::TextStyle FreqCellPainting::CellTextStyle(int row, int column) const
 {
     const FreqGridColors& c = m_colors;
     const bool highlighted = row == m_grid.SelectedRow() && m_grid.isActiveWindow();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 
 #include <QColor>
 
@@ -28,14 +28,14 @@ struct FreqGridColors {
 // columns between the numbers. The selected row takes each column's selection background
 // whether or not the window is active; its texts take the selected colours only while it
 // is. The count is bold and always in ColorTextVolte.
-class FreqCellPainting : public ListCellPainter {
+class FreqCellPainting : public ArchiveCellPainter {
 public:
-    FreqCellPainting(const FreqGridColors& colors, const ListGrid& grid) : m_colors(colors), m_grid(grid) {}
+    FreqCellPainting(const FreqGridColors& colors, const ArchiveGrid& grid) : m_colors(colors), m_grid(grid) {}
 
     void PaintBackground(QPainter& g, const QSize& size, int row, int column) const override;
     TextStyle CellTextStyle(int row, int column) const override;
 
 private:
     const FreqGridColors& m_colors;
-    const ListGrid& m_grid;
+    const ArchiveGrid& m_grid;
 };

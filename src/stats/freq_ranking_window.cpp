@@ -7,7 +7,7 @@
 #include "stats/ranking_grid.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 
 #include <QComboBox>
 

@@ -50,7 +50,7 @@ public:
 
     QLabel* lblMaxRis = nullptr;
     QComboBox* cboMaxRis = nullptr;
-    ListGrid* grdRis = nullptr;
+    ArchiveGrid* grdRis = nullptr;
     CustButton* cmdElabora = nullptr;
     // Sends the numbers of the selected row.
     CustButton* cmdImporta = nullptr;

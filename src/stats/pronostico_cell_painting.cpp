@@ -39,7 +39,7 @@ void PronosticoCellPainting::PaintBackground(QPainter& g, const QSize& size, int
         DrawCellDivider(g, size, 0, c.ColorCellDivider);
 }
 
-ListCellPainter::TextStyle PronosticoCellPainting::CellTextStyle(int row, int column) const
+ArchiveCellPainter::TextStyle PronosticoCellPainting::CellTextStyle(int row, int column) const
 {
     static const QColor kCountColours[] = {QColor(QRgb(0x333333)), QColor(QRgb(0xCC66FE)), QColor(QRgb(0xFDC301)),
                                            QColor(QRgb(0xFC6665)), QColor(QRgb(0x74B243))};
@@ -49,5 +49,5 @@ ListCellPainter::TextStyle PronosticoCellPainting::CellTextStyle(int row, int co
     }
     if (column <= 5)
         return {kCountColours[column - 1], true};
-    return {m_colors.ColorTextNum, true, false};
+    return {.pen = m_colors.ColorTextNum, .bold = true, .visible = false};
 }

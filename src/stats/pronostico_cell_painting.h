@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stats/star_rating.h"
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 
 #include <QColor>
 
@@ -26,16 +26,16 @@ struct PronosticoGridColors : StarRatingColors {
 // The late-number forecast's grid: "Numero", five count and delay columns, and the rating
 // drawn as stars (its text never shows). The selected row's count cells are framed by two
 // grey lines; dividers stand before the counts and before the stars.
-class PronosticoCellPainting : public ListCellPainter {
+class PronosticoCellPainting : public ArchiveCellPainter {
 public:
-    PronosticoCellPainting(const PronosticoGridColors& colors, const ListGrid& grid) : m_colors(colors), m_grid(grid) {}
+    PronosticoCellPainting(const PronosticoGridColors& colors, const ArchiveGrid& grid) : m_colors(colors), m_grid(grid) {}
 
     void PaintBackground(QPainter& g, const QSize& size, int row, int column) const override;
     TextStyle CellTextStyle(int row, int column) const override;
 
 private:
     const PronosticoGridColors& m_colors;
-    const ListGrid& m_grid;
+    const ArchiveGrid& m_grid;
 };
 
 // The lines along the top and the bottom edge of a selected row's cell.

@@ -10,7 +10,7 @@ namespace {
 const QColor kTipoText(QRgb(0x333333));
 const QColor kTipoTextSel(QRgb(0xE9E9E9));
 
-bool highlighted(const ListGrid& grid, int row) { return row == grid.SelectedRow() && grid.isActiveWindow(); }
+bool highlighted(const ArchiveGrid& grid, int row) { return row == grid.SelectedRow() && grid.isActiveWindow(); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void SpiaEstrazioniPainting::PaintBackground(QPainter& g, const QSize& size, int
         DrawCellDivider(g, size, 0, c.ColorCellDivider);
 }
 
-ListCellPainter::TextStyle SpiaEstrazioniPainting::CellTextStyle(int row, int column) const
+ArchiveCellPainter::TextStyle SpiaEstrazioniPainting::CellTextStyle(int row, int column) const
 {
     const bool sel = highlighted(m_grid, row);
     if (column <= 1)
@@ -79,7 +79,7 @@ void SpiaSimpaticiPainting::PaintBackground(QPainter& g, const QSize& size, int 
         DrawCellDivider(g, size, size.width() - 1, c.ColorCellDivider);
 }
 
-ListCellPainter::TextStyle SpiaSimpaticiPainting::CellTextStyle(int row, int column) const
+ArchiveCellPainter::TextStyle SpiaSimpaticiPainting::CellTextStyle(int row, int column) const
 {
     const bool sel = highlighted(m_grid, row);
     switch (column) {
@@ -88,7 +88,7 @@ ListCellPainter::TextStyle SpiaSimpaticiPainting::CellTextStyle(int row, int col
     case 1:
         return {kTipoText, false};
     case 7:
-        return {m_colors.ColorTextNum, false, false};
+        return {.pen = m_colors.ColorTextNum, .visible = false};
     default:
         return {sel ? m_colors.ColorTextNumSel : m_colors.ColorTextNum, false};
     }

@@ -4,7 +4,7 @@
 #include "stats/archive_search.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 #include "ui/m_color.h"
 #include "ui/url_opener.h"
 
@@ -74,9 +74,9 @@ QLabel* StatsWindow::AddLabel(const QString& name, const QString& text, const QR
     return label;
 }
 
-ListGrid* StatsWindow::AddGrid(const QString& name, const QRect& place, int textSize)
+ArchiveGrid* StatsWindow::AddGrid(const QString& name, const QRect& place, int textSize)
 {
-    auto* grid = new ListGrid(this);
+    auto* grid = new ArchiveGrid(this);
     grid->setObjectName(name);
     grid->setGeometry(place);
     grid->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), textSize, false));

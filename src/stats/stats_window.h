@@ -4,7 +4,7 @@
 #include <QString>
 
 class CustButton;
-class ListGrid;
+class ArchiveGrid;
 class QLabel;
 class QPushButton;
 
@@ -42,7 +42,7 @@ protected:
     // A label in the system font of that size, in the designed text colour 0xFFFEFE.
     QLabel* AddLabel(const QString& name, const QString& text, const QRect& place, int textSize);
     // A list grid of rows 25 high in "Open Sans" of that size (0: the default size).
-    ListGrid* AddGrid(const QString& name, const QRect& place, int textSize);
+    ArchiveGrid* AddGrid(const QString& name, const QRect& place, int textSize);
 
 private:
     QString m_helpPath;

@@ -7,7 +7,7 @@
 #include "stats/freq_ranking.h"
 #include "stats/ranking_grid.h"
 #include "ui/cust_button.h"
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ wStatsFreqGemelli::wStatsFreqGemelli(DbSQLite& archivio, contCreaSistema* builde
     connect(cmdElabora, &CustButton::Action, this, &wStatsFreqGemelli::cmdElabora_Action);
 
     const struct {
-        ListGrid** grid;
+        ArchiveGrid** grid;
         ArchiveSearch** search;
         CustButton** importa;
         const char* gridName;

@@ -27,9 +27,9 @@ public:
     void SettaGriglia();
 
     CustButton* cmdElabora = nullptr;
-    ListGrid* grdRis1 = nullptr;
-    ListGrid* grdRis2 = nullptr;
-    ListGrid* grdRis3 = nullptr;
+    ArchiveGrid* grdRis1 = nullptr;
+    ArchiveGrid* grdRis2 = nullptr;
+    ArchiveGrid* grdRis3 = nullptr;
     CustButton* cmdImporta1 = nullptr;
     CustButton* cmdImporta2 = nullptr;
     CustButton* cmdImporta3 = nullptr;
@@ -40,7 +40,7 @@ public:
 private:
     // One search: its grid, its worker and its import button; `numbers` twins per row.
     struct Ricerca {
-        ListGrid* grid;
+        ArchiveGrid* grid;
         ArchiveSearch* search;
         CustButton* importa;
         int numbers;

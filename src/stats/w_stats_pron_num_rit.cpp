@@ -74,7 +74,7 @@ wStatsPronNumRit::wStatsPronNumRit(DbSQLite& archivio, contCreaSistema* builder,
     grdRis = AddGrid(QStringLiteral("grdRis"), QRect(20, 330, 830, 290), 14);
     m_painting = std::make_unique<PronosticoCellPainting>(*this, *grdRis);
     grdRis->SetCellPainter(m_painting.get());
-    connect(grdRis, &ListGrid::SelectionChanged, this, &wStatsPronNumRit::grdRis_Change);
+    connect(grdRis, &ArchiveGrid::SelectionChanged, this, &wStatsPronNumRit::grdRis_Change);
     cmdImporta = AddButton(QStringLiteral("cmdImporta"), QStringLiteral("Importa il numero [0] nel sistema"),
                            QRect(580, 648, 270, 32));
     cmdImporta->setEnabled(false);

@@ -48,7 +48,7 @@ public:
     contOptionalBox* optFiltroMedio = nullptr;
     contOptionalBox* optFiltroRottura = nullptr;
     contOptionalBox* optFiltroNessuno = nullptr;
-    ListGrid* grdRis = nullptr;
+    ArchiveGrid* grdRis = nullptr;
     CustButton* cmdImporta = nullptr;
     CustButton* cmdImportaTutto = nullptr;
 

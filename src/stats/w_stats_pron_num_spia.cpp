@@ -45,8 +45,8 @@ wStatsPronNumSpia::wStatsPronNumSpia(DbSQLite& archivio, contCreaSistema* builde
     grdEstr->SetCellPainter(m_estrazioniPainting.get());
     m_simpaticiPainting = std::make_unique<SpiaSimpaticiPainting>(*this, *grdSimp);
     grdSimp->SetCellPainter(m_simpaticiPainting.get());
-    connect(grdEstr, &ListGrid::SelectionChanged, this, &wStatsPronNumSpia::grdEstr_Change);
-    connect(grdSimp, &ListGrid::SelectionChanged, this, &wStatsPronNumSpia::grdSimp_Change);
+    connect(grdEstr, &ArchiveGrid::SelectionChanged, this, &wStatsPronNumSpia::grdEstr_Change);
+    connect(grdSimp, &ArchiveGrid::SelectionChanged, this, &wStatsPronNumSpia::grdSimp_Change);
 
     SettaGriglie();
     Elabora();

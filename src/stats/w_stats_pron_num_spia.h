@@ -33,10 +33,10 @@ public:
     // newer draw above it: the hits in that draw are outlined.
     bool SimpaticiCaricati = false;
 
-    ListGrid* grdEstr = nullptr;
+    ArchiveGrid* grdEstr = nullptr;
     CustButton* cmdImporta = nullptr;
     CustButton* cmdImportaTutto = nullptr;
-    ListGrid* grdSimp = nullptr;
+    ArchiveGrid* grdSimp = nullptr;
     QLabel* lblDescrSimp = nullptr;
 
 private:

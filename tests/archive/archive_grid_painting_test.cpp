@@ -12,9 +12,9 @@ namespace {
 // The draw grid and the delay ranking as the page shows them, in the main window's colours.
 struct PaintedGrids {
     ArchiveGridColors colors;
-    ListGrid estrazioni;
-    ListGrid ritardatari;
-    ListGrid somma;
+    ArchiveGrid estrazioni;
+    ArchiveGrid ritardatari;
+    ArchiveGrid somma;
     ArchiveCellPainting estrazioniPainting{ArchiveGridKind::Estrazioni, colors, estrazioni, estrazioni};
     ArchiveCellPainting ritardatariPainting{ArchiveGridKind::Classifica, colors, ritardatari, estrazioni};
     ArchiveCellPainting sommaPainting{ArchiveGridKind::Riepilogo, colors, somma, estrazioni};
@@ -38,7 +38,7 @@ struct PaintedGrids {
     }
 
     // A pixel of a cell, at (x, y) inside the cell.
-    static QRgb Pixel(ListGrid& grid, int row, int column, int x, int y)
+    static QRgb Pixel(ArchiveGrid& grid, int row, int column, int x, int y)
     {
         const QImage image = grid.viewport()->grab().toImage();
         const QRect cell = CellRect(grid, row, column);
@@ -46,10 +46,10 @@ struct PaintedGrids {
     }
 
     // A cell's rectangle in the viewport, rows past the last one included.
-    static QRect CellRect(ListGrid& grid, int row, int column)
+    static QRect CellRect(ArchiveGrid& grid, int row, int column)
     {
-        return QRect(grid.columnViewportPosition(column), row * ListGrid::kDefaultRowHeight, grid.columnWidth(column),
-                     ListGrid::kDefaultRowHeight);
+        return QRect(grid.columnViewportPosition(column), row * ArchiveGrid::kRowHeight, grid.columnWidth(column),
+                     ArchiveGrid::kRowHeight);
     }
 };
 
@@ -110,8 +110,8 @@ TEST(ArchiveGridPainting, SelectedDrawIsColouredAndItsNumbersFramedInEveryRow)
 TEST(ArchiveGridPainting, TextColoursFollowTheSelectionAndRankingsBoldTheDrawNumbers)
 {
     PaintedGrids grids;
-    const ListCellPainter& draws = grids.estrazioniPainting;
-    const ListCellPainter& ranking = grids.ritardatariPainting;
+    const ArchiveCellPainter& draws = grids.estrazioniPainting;
+    const ArchiveCellPainter& ranking = grids.ritardatariPainting;
     // Ranking rows: 3, 7, 12.
     EXPECT_FALSE(ranking.CellTextStyle(1, 1).bold);
 
@@ -150,7 +150,7 @@ TEST(ArchiveGridPainting, ColumnWidthsShareWhatTheFixedColumnsLeave)
 
 TEST(ArchiveGridPainting, StarColumnsFillTheViewportAlsoWithAScrollBar)
 {
-    ListGrid grid;
+    ArchiveGrid grid;
     GridContent content = ArchiveTables::FrequentiLayout();
     for (int number = 1; number <= 55; ++number)
         content.AddRow({QString::number(number) + QChar(0x00B0), QString::number(number), QStringLiteral("1")}, {});

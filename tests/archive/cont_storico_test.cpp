@@ -67,7 +67,7 @@ TEST(contStorico, RefreshFillsEveryTableHandsOverTheNewestDrawAndPresetsTheBuild
     EXPECT_EQ(p.page.grdDistanze()->RowCount(), 3);
     EXPECT_EQ(p.page.grdGruppi11()->RowCount(), 2);
     EXPECT_EQ(p.page.grdGruppi11Tot()->RowCount(), 1);
-    for (ListGrid* grid : {p.page.grdSomma(), p.page.grdGruppi11(), p.page.grdFrequenti()})
+    for (ArchiveGrid* grid : {p.page.grdSomma(), p.page.grdGruppi11(), p.page.grdFrequenti()})
         EXPECT_EQ(grid->SelectedRow(), 0);
 
     EXPECT_EQ(p.page.SommaMin, 20);
@@ -124,7 +124,7 @@ TEST(contStorico, SelectingADrawHandsItOverAndBoldsItsNumbersInTheRankings)
 {
     Page p;
     p.page.RefreshData();
-    const ListCellPainter* ranking = p.page.grdFrequenti()->CellPainter();
+    const ArchiveCellPainter* ranking = p.page.grdFrequenti()->CellPainter();
     // Frequency rows: 7, 3, 12; the newest draw holds 7 and 12.
     EXPECT_TRUE(ranking->CellTextStyle(0, 1).bold);
     EXPECT_FALSE(ranking->CellTextStyle(1, 1).bold);

@@ -26,7 +26,7 @@ using StatsWindowSupport::WaitFor;
 
 namespace {
 
-QList<qint64> column(const ListGrid& grid, int col)
+QList<qint64> column(const ArchiveGrid& grid, int col)
 {
     QList<qint64> values;
     for (int row = 0; row < grid.RowCount(); ++row)
@@ -164,7 +164,7 @@ TEST(wStatsPronNumRit, RatingCellsShowStarsAndNoText)
     contCreaSistema builder;
     wStatsPronNumRit w(archive.db(), &builder);
     w.optFiltroNessuno->Push();
-    ListGrid& grid = *w.grdRis;
+    ArchiveGrid& grid = *w.grdRis;
     GridContent content = grid.Content();
     for (int row = 0; row < 6; ++row)
         content.cells[static_cast<size_t>(row)][6] = QString::number(row);
@@ -190,7 +190,7 @@ TEST(wStatsPronNumRit, RatingCellsShowStarsAndNoText)
     EXPECT_EQ(Pixel(grid, 1, 1, 0, 12), 0xC0C0C0u);
     EXPECT_EQ(Pixel(grid, 1, 6, 0, 12), 0xC0C0C0u);
 
-    const ListCellPainter& painter = *grid.CellPainter();
+    const ArchiveCellPainter& painter = *grid.CellPainter();
     EXPECT_FALSE(painter.CellTextStyle(0, 6).visible);
     EXPECT_TRUE(painter.CellTextStyle(0, 5).bold);
     EXPECT_FALSE(painter.CellTextStyle(0, 0).bold);
@@ -301,7 +301,7 @@ TEST(wStatsPronNumSpia, TheDrawAboveTheSelectionHasItsHitsOutlined)
     addSpyDraws(archive);
     contCreaSistema builder;
     wStatsPronNumSpia w(archive.db(), &builder);
-    ListGrid& grid = *w.grdEstr;
+    ArchiveGrid& grid = *w.grdEstr;
     // Before any selection but the newest, nothing is outlined.
     for (int col = 2; col <= 6; ++col)
         EXPECT_EQ(Pixel(grid, 1, col, 6, 12), 0xFFFBECu) << col;

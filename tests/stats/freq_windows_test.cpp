@@ -8,6 +8,7 @@
 #include "stats/w_stats_freq_terni.h"
 #include "stats_fixture.h"
 #include "stats_window_support.h"
+#include "support/fake_dialogs.h"
 #include "support/recording_url_opener.h"
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
@@ -47,7 +48,7 @@ void expectUntouched(const contCreaSistema& builder)
     EXPECT_FALSE(builder.bSistemaDaRiElaborare);
 }
 
-QStringList rowTexts(const ListGrid& grid, int row)
+QStringList rowTexts(const ArchiveGrid& grid, int row)
 {
     QStringList texts;
     for (int column = 0; column < grid.Content().ColumnCount(); ++column)
@@ -88,7 +89,7 @@ TEST(wStatsFreqAmbi, OpensEmptyAndSearchFillsTheRanking)
     EXPECT_EQ(rowTexts(*w.grdRis, 39), (QStringList{QStringLiteral("40\u00B0"), "48", "49", "4"}));
     EXPECT_EQ(w.grdRis->SelectedRow(), 0);
     EXPECT_EQ(w.grdRis->Content().Alignment(0), Qt::AlignRight);
-    EXPECT_EQ(w.grdRis->Content().Alignment(1), Qt::AlignCenter);
+    EXPECT_EQ(w.grdRis->Content().Alignment(1), Qt::AlignHCenter);
     EXPECT_EQ(w.grdRis->Content().Alignment(3), Qt::AlignRight);
     for (CustButton* button : {w.cmdImporta, w.cmdImporta25, w.cmdImporta5, w.cmdImportaAll})
         EXPECT_TRUE(button->isEnabled()) << button->Caption().toStdString();
@@ -141,6 +142,23 @@ TEST(FreqRankingWindows, ImportButtonsSendTheNumbersThatPassTheirStrictTests)
     ambi.grdRis->SelectRow(-1);
     ambi.cmdImporta->Push();
     expectUntouched(builderAmbi);
+}
+
+TEST(FreqRankingWindows, ImportsAreRefusedWhileTheBuilderGenerates)
+{
+    StatsArchive archive;
+    addCountedSets(archive);
+    contCreaSistema builder;
+    wStatsFreqAmbi ambi(archive.db(), &builder);
+    ambi.cmdElabora->Push();
+    ASSERT_TRUE(WaitFor([&] { return ambi.cmdElabora->isEnabled(); }));
+    builder.AbilitaOggettiPerElaborazione(false);
+    FakeDialogs dialogs;
+    for (CustButton* button : {ambi.cmdImporta, ambi.cmdImportaAll})
+        button->Push();
+    EXPECT_TRUE(SelectedOnBoard(builder).isEmpty());
+    EXPECT_FALSE(builder.bSistemaDaRiElaborare);
+    EXPECT_EQ(dialogs.calls.size(), 2);
 }
 
 TEST(FreqRankingWindows, AListImportThatFindsNoRowStillRefreshesTheBuilder)
@@ -217,7 +235,7 @@ TEST(FreqRankingWindows, AnEmptyArchiveEndsTheSearchLikeAnyOther)
     for (CustButton* button : {ambi.cmdImporta, ambi.cmdImportaAll, terni.cmdImporta, terni.cmdImportaAll,
                                gemelli.cmdImporta1, gemelli.cmdImporta2, gemelli.cmdImporta3})
         EXPECT_FALSE(button->isEnabled()) << button->Caption().toStdString();
-    for (ListGrid* grid : {gemelli.grdRis1, gemelli.grdRis2, gemelli.grdRis3})
+    for (ArchiveGrid* grid : {gemelli.grdRis1, gemelli.grdRis2, gemelli.grdRis3})
         EXPECT_EQ(grid->RowCount(), 0);
 }
 
@@ -282,7 +300,7 @@ TEST(wStatsFreqGemelli, ThreeSearchesFillTheirGridsAndTheImportSendsTheTwins)
     EXPECT_EQ(rowTexts(*w.grdRis2, 0), (QStringList{QStringLiteral("1\u00B0"), "11", "33", "5"}));
     EXPECT_EQ(w.grdRis2->RowCount(), 5);
     EXPECT_EQ(rowTexts(*w.grdRis3, 1), (QStringList{QStringLiteral("2\u00B0"), "11", "33", "55", "2"}));
-    for (ListGrid* grid : {w.grdRis1, w.grdRis2, w.grdRis3})
+    for (ArchiveGrid* grid : {w.grdRis1, w.grdRis2, w.grdRis3})
         EXPECT_EQ(grid->SelectedRow(), 0);
     for (CustButton* button : {w.cmdImporta1, w.cmdImporta2, w.cmdImporta3})
         EXPECT_TRUE(button->isEnabled());
@@ -328,7 +346,7 @@ TEST(FreqRankingWindows, RankingPaintsColumnsSelectionAndTheRowsBelow)
     wStatsFreqAmbi w(archive.db(), &builder);
     w.cmdElabora->Push();
     ASSERT_TRUE(WaitFor([&] { return w.cmdElabora->isEnabled(); }));
-    ListGrid& grid = *w.grdRis;
+    ArchiveGrid& grid = *w.grdRis;
     ASSERT_EQ(grid.RowCount(), 10);
     grid.SelectRow(3);
     // Rows 0..9 hold pairs, rows 10 and 11 the empty area below them.
@@ -343,7 +361,7 @@ TEST(FreqRankingWindows, RankingPaintsColumnsSelectionAndTheRowsBelow)
     EXPECT_EQ(Pixel(grid, 3, 1, 2, 2), 0xFFFBECu);
 
     // Texts: the count bold in its own colour; the selection's colours only while the window is active.
-    const ListCellPainter& painter = *grid.CellPainter();
+    const ArchiveCellPainter& painter = *grid.CellPainter();
     grid.SelectRow(1);
     EXPECT_FALSE(grid.isActiveWindow());
     EXPECT_EQ(painter.CellTextStyle(1, 0).pen, w.ColorTextPos);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "builder/cont_crea_sistema.h"
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 #include "ui/numbers55.h"
 
 #include <QImage>
@@ -26,13 +26,13 @@ inline QList<qint64> SelectedOnBoard(const contCreaSistema& builder)
 inline bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 
 // A cell's rectangle in the viewport, rows past the last one included.
-inline QRect CellRect(const ListGrid& grid, int row, int column)
+inline QRect CellRect(const ArchiveGrid& grid, int row, int column)
 {
     return QRect(grid.columnViewportPosition(column), row * grid.RowHeight(), grid.columnWidth(column), grid.RowHeight());
 }
 
 // A pixel of a cell, at (x, y) inside the cell.
-inline QRgb Pixel(ListGrid& grid, int row, int column, int x, int y)
+inline QRgb Pixel(ArchiveGrid& grid, int row, int column, int x, int y)
 {
     const QImage image = grid.viewport()->grab().toImage();
     const QRect cell = CellRect(grid, row, column);

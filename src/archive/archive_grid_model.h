@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/grid_content.h"
+#include "archive/grid_content.h"
 
 #include <QAbstractTableModel>
 
-// A list grid's rows held in memory: cell texts aligned by their column, headings, row tags.
-// It never sorts.
-class ListGridModel : public QAbstractTableModel {
+// A list grid's rows held in memory: cell texts, headings, alignments, row tags. It never sorts.
+class ArchiveGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;

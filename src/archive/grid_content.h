@@ -1,22 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <Qt>
 #include <vector>
 
 class RecordSet;
 
-// What one list grid shows: headings, the widths text, the columns' alignments and the
+// What one list grid shows: headings, the widths text, the alignments, and the
 // cell texts of every row with the row's record as its tag. A grid is rebuilt whole
 // from one of these at every refresh.
 struct GridContent {
     QStringList headings;
     // Widths in column order joined by ",": pixels, or "*" for an equal share of the rest.
     QString columnWidths;
-    // The alignment of each column's texts; a column without one is centred.
-    std::vector<Qt::Alignment> alignments;
+    // Horizontal alignment of each column's texts, headings included; centred where missing.
+    QList<Qt::Alignment> alignments;
     std::vector<QStringList> cells;
     std::vector<QVariantMap> tags;
 
@@ -24,8 +24,8 @@ struct GridContent {
     int RowCount() const { return static_cast<int>(cells.size()); }
     // The text of a cell; empty outside the rows and columns.
     QString Cell(int row, int column) const;
-    Qt::Alignment Alignment(int column) const;
     const QVariantMap& Tag(int row) const { return tags[static_cast<size_t>(row)]; }
+    Qt::Alignment Alignment(int column) const { return alignments.value(column, Qt::AlignHCenter); }
 
     void AddRow(QStringList rowCells, QVariantMap tag);
 };

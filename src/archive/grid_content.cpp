@@ -1,4 +1,4 @@
-#include "ui/grid_content.h"
+#include "archive/grid_content.h"
 
 #include "db/record_set.h"
 
@@ -7,13 +7,6 @@ QString GridContent::Cell(int row, int column) const
     if (row < 0 || row >= RowCount())
         return QString();
     return cells[static_cast<size_t>(row)].value(column);
-}
-
-Qt::Alignment GridContent::Alignment(int column) const
-{
-    if (column < 0 || column >= static_cast<int>(alignments.size()))
-        return Qt::AlignCenter;
-    return alignments[static_cast<size_t>(column)];
 }
 
 void GridContent::AddRow(QStringList rowCells, QVariantMap tag)

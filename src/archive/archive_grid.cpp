@@ -1,6 +1,6 @@
-#include "ui/list_grid.h"
+#include "archive/archive_grid.h"
 
-#include "ui/list_grid_model.h"
+#include "archive/archive_grid_model.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -9,17 +9,17 @@
 
 namespace {
 
-// The space between a cell's edge and a text aligned to that edge.
 constexpr int kTextMargin = 4;
 
-// Paints a cell by the grid's cell painter: its background, then its text centred.
-class ListCellDelegate : public QStyledItemDelegate {
+// Paints a cell by the grid's cell painter: its background, then its text on one line, in
+// its column's alignment (a text against an edge keeps a small margin from it).
+class ArchiveCellDelegate : public QStyledItemDelegate {
 public:
-    explicit ListCellDelegate(ListGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit ArchiveCellDelegate(ArchiveGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const ListCellPainter* cellPainter = m_grid->CellPainter();
+        const ArchiveCellPainter* cellPainter = m_grid->CellPainter();
         if (!cellPainter) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -30,21 +30,25 @@ public:
         cellPainter->PaintBackground(*painter, option.rect.size(), index.row(), index.column());
         painter->restore();
 
-        const ListCellPainter::TextStyle style = cellPainter->CellTextStyle(index.row(), index.column());
+        const ArchiveCellPainter::TextStyle style = cellPainter->CellTextStyle(index.row(), index.column());
         if (!style.visible)
             return;
         painter->save();
         QFont font = option.font;
         font.setBold(style.bold);
+        if (style.pixelSize > 0)
+            font.setPixelSize(style.pixelSize);
         painter->setFont(font);
         painter->setPen(style.pen);
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0), alignment, index.data().toString());
+        const int margin = alignment & Qt::AlignHCenter ? 0 : kTextMargin;
+        painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), int(alignment) | Qt::TextSingleLine,
+                          index.data().toString());
         painter->restore();
     }
 
 private:
-    ListGrid* m_grid;
+    ArchiveGrid* m_grid;
 };
 
 }  // namespace
@@ -79,10 +83,10 @@ std::vector<int> ColumnWidths(const QString& widths, int columns, int available)
     return result;
 }
 
-ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new ListGridModel(this))
+ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new ArchiveGridModel(this))
 {
     setModel(m_model);
-    setItemDelegate(new ListCellDelegate(this));
+    setItemDelegate(new ArchiveCellDelegate(this));
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,7 +98,7 @@ ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new ListGridMo
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSortIndicatorShown(false);
@@ -102,24 +106,24 @@ ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new ListGridMo
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     viewport()->installEventFilter(this);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListGrid::SelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveGrid::SelectionChanged);
 }
 
-void ListGrid::SetRowHeight(int height)
+void ArchiveGrid::SetRowHeight(int height)
 {
     m_rowHeight = height;
     verticalHeader()->setDefaultSectionSize(height);
     viewport()->update();
 }
 
-void ListGrid::SetContent(GridContent content)
+void ArchiveGrid::SetContent(GridContent content)
 {
     m_model->SetContent(std::move(content));
     applyColumnWidths();
     viewport()->update();
 }
 
-void ListGrid::ClearRows()
+void ArchiveGrid::ClearRows()
 {
     GridContent content = Content();
     content.cells.clear();
@@ -127,7 +131,7 @@ void ListGrid::ClearRows()
     SetContent(std::move(content));
 }
 
-void ListGrid::AppendRows(std::vector<QStringList> rows)
+void ArchiveGrid::AppendRows(std::vector<QStringList> rows)
 {
     GridContent content = Content();
     for (QStringList& row : rows)
@@ -135,28 +139,28 @@ void ListGrid::AppendRows(std::vector<QStringList> rows)
     SetContent(std::move(content));
 }
 
-const GridContent& ListGrid::Content() const
+const GridContent& ArchiveGrid::Content() const
 {
     return m_model->Content();
 }
 
-int ListGrid::RowCount() const
+int ArchiveGrid::RowCount() const
 {
     return m_model->Content().RowCount();
 }
 
-QString ListGrid::CellText(int row, int column) const
+QString ArchiveGrid::CellText(int row, int column) const
 {
     return m_model->Content().Cell(row, column);
 }
 
-int ListGrid::SelectedRow() const
+int ArchiveGrid::SelectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void ListGrid::SelectRow(int row)
+void ArchiveGrid::SelectRow(int row)
 {
     if (row < 0 || row >= RowCount()) {
         clearSelection();
@@ -165,14 +169,14 @@ void ListGrid::SelectRow(int row)
     selectRow(row);
 }
 
-bool ListGrid::eventFilter(QObject* watched, QEvent* event)
+bool ArchiveGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport() && event->type() == QEvent::Resize)
         applyColumnWidths();
     return QTableView::eventFilter(watched, event);
 }
 
-void ListGrid::applyColumnWidths()
+void ArchiveGrid::applyColumnWidths()
 {
     const GridContent& content = m_model->Content();
     const std::vector<int> widths = ColumnWidths(content.columnWidths, content.ColumnCount(), viewport()->width());
@@ -180,7 +184,7 @@ void ListGrid::applyColumnWidths()
         setColumnWidth(column, widths[static_cast<size_t>(column)]);
 }
 
-void ListGrid::paintEvent(QPaintEvent* event)
+void ArchiveGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     if (!m_painter)
