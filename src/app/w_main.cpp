@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QStackedWidget>
@@ -458,7 +459,14 @@ void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_s
 
 void wMain::showDownloadWindow() { wSync::MostraFinestra(this, this, m_syncEndpoints); }
 
-void wMain::prepareUserDatabase() { UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni()); }
+void wMain::prepareUserDatabase()
+{
+    const UserDbUpgrade::Outcome outcome = UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni());
+    if (!outcome.problem.isEmpty()) {
+        mFunz::ShowDialog(App::Title(), QStringLiteral("Il database dei dati utente non può essere usato."),
+                          QDir::toNativeSeparators(userDB::uDB().pathDbUser) + QLatin1Char('\n') + outcome.problem, false);
+    }
+}
 
 void wMain::closeEvent(QCloseEvent* event)
 {

@@ -13,6 +13,7 @@
 #include "printing/cont_imp_stampante.h"
 #include "recording_url_opener.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -252,6 +253,27 @@ TEST(wMain, OpeningWithoutDatabasesIsLoggedAndTheWindowStillOpens)
     }
     EXPECT_EQ(main.window.palette().color(QPalette::Window), mColor::WindowTopBarBack());
     EXPECT_EQ(main.window.Ln1->palette().color(QPalette::Window), mColor::WindowBorder());
+}
+
+TEST(wMain, AUserDatabaseThatCannotBeUsedIsSaidOnceAndTheWindowStillOpens)
+{
+    MainWindow main;
+    ASSERT_TRUE(QDir().mkpath(main.start.pathAppIni()));
+    const QString path = main.start.pathAppIni() + QStringLiteral("UserData.s3db");
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("not a database, ").repeated(400));
+    }
+    FakeDialogs dialogs;
+    main.window.Open();
+    userDB::uDB().Close();
+
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    EXPECT_EQ(dialogs.calls[0].message, QStringLiteral("Il database dei dati utente non può essere usato."));
+    EXPECT_TRUE(dialogs.calls[0].explanation.startsWith(QDir::toNativeSeparators(path) + QLatin1Char('\n')));
+    EXPECT_TRUE(dialogs.calls[0].explanation.contains(QStringLiteral("danneggiato")));
+    EXPECT_EQ(main.window.windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
 }
 
 TEST(wMain, VersionLineShowsVersionAndBuildDate)
