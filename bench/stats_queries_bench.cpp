@@ -253,6 +253,28 @@ QUINTAROLL_BENCHMARK(sympathetic_ms_20000, "ms")
     return all ? std::optional<double>(*all / 55) : std::nullopt;
 }
 
+// One spy number, averaged over the five numbers of the newest draw: the first numbers
+// the spy window asks for, and the ones that no draw follows yet.
+QUINTAROLL_BENCHMARK(sympathetic_newest_ms_20000, "ms")
+{
+    DbSQLite* db = archiveOf(20000);
+    if (!db)
+        return std::nullopt;
+    const auto newest = mDB::GetRs_ESXX(*db, 1);
+    if (!newest)
+        return std::nullopt;
+    std::array<qint64, 5> numbers{};
+    for (int i = 0; i < 5; ++i)
+        numbers[static_cast<size_t>(i)] = newest->IntegerValue(QStringLiteral("ES01_NUM%1").arg(i + 1));
+    const auto all = bestMs(5, [&] {
+        qint64 total = 0;
+        for (qint64 n : numbers)
+            total += mDB::GetNumeriSimpatici(*db, n)[6];
+        return total > 0;
+    });
+    return all ? std::optional<double>(*all / 5) : std::nullopt;
+}
+
 // The forecast table and the breaking points of its 55 numbers.
 QUINTAROLL_BENCHMARK(forecast_ms_20000, "ms")
 {

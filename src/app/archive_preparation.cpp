@@ -115,6 +115,8 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
             DebugLog::Write(QStringLiteral("iDbAppVersion <= 212"));
         outcome.versionWritten = mDB::AggiornaVersioneDatabase(archive, App::VersioneMaxjMin());
     }
+    if (versionInPlace)
+        mDB::CreaIndici(archive);
     return outcome;
 }
 

@@ -31,8 +31,8 @@ bool ShouldWriteVersion(int archiveVersion);
 bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath);
 
 // Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"
-// when the template is newer and writes the program's version into the file in place when that
-// file's version is older than the program. A missing archive is replaced by a template that
+// when the template is newer, writes the program's version into the file in place when that
+// file's version is older than the program and adds the indexes it lacks. A missing archive is replaced by a template that
 // has a version; an archive whose version cannot be read is kept as it is, and the debug log
 // says why. Failures are logged; the connection stays set on the archive file, connected when
 // the file could be opened.

@@ -1,5 +1,6 @@
 #include "db/seed_databases.h"
 
+#include "db/archive_store.h"
 #include "db/db_sqlite.h"
 #include "db/transaction.h"
 
@@ -113,7 +114,8 @@ bool CreateArchive(DbSQLite& db)
         || !insertKeys(db, QStringLiteral("TB03_STATS_TRIPLE"), QStringLiteral("TB03_NUMS"), asVariants(tripleKeys(all)))
         || !insertKeys(db, QStringLiteral("TB06_STATS_GEMELLI_1"), QStringLiteral("TB06_NUMS"), twinNumbers)
         || !insertKeys(db, QStringLiteral("TB07_STATS_GEMELLI_2"), QStringLiteral("TB07_NUMS"), asVariants(pairKeys(twins)))
-        || !insertKeys(db, QStringLiteral("TB08_STATS_GEMELLI_3"), QStringLiteral("TB08_NUMS"), asVariants(tripleKeys(twins))))
+        || !insertKeys(db, QStringLiteral("TB08_STATS_GEMELLI_3"), QStringLiteral("TB08_NUMS"), asVariants(tripleKeys(twins)))
+        || !mDB::CreaIndici(db))
         return false;
     return tx.Commit();
 }
