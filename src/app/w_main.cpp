@@ -386,11 +386,7 @@ void wMain::cntSistSalvati_Open()
 
 void wMain::cntAlgoritmi_Open()
 {
-    DebugLog::Write(cntAlgoritmi->BackgroundColor().name());
-    DebugLog::Write(mColor::WindowBackground().name());
     cntAlgoritmi->SetBackgroundColor(mColor::WindowBackground());
-    DebugLog::Write(cntAlgoritmi->BackgroundColor().name());
-    DebugLog::Write(mColor::WindowBackground().name());
     cntAlgoritmi->ParentWindow = this;
 }
 

@@ -28,10 +28,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun runImport(const QString& archive, const QString& page)
+ToolRun runImport(const QString& archive, const QString& page, const QStringList& more = {})
 {
     QProcess process;
-    process.start(seedgen(), {QStringLiteral("--archive"), archive, QStringLiteral("--import-page"), page});
+    process.start(seedgen(), QStringList{QStringLiteral("--archive"), archive, QStringLiteral("--import-page"), page} + more);
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -77,13 +77,19 @@ void expectConsistent(SyncArchive& archive, const char* moment)
 TEST(ImportPageTool, ReportsWhatItStoredAndRefusesMissingFiles)
 {
     SyncArchive archive;
-    const QString page = writePage(archive.folder, RandomDraws(4));
+    const std::vector<ParsedDraw> draws = RandomDraws(5);
+    QString page = writePage(archive.folder, std::vector<ParsedDraw>(draws.begin(), draws.end() - 1));
     archive.db.Close();
     const ToolRun first = runImport(archive.db.DatabaseFile(), page);
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, QStringLiteral("stored: 4\nskipped: 0\n"));
+    EXPECT_FALSE(first.err.contains(QStringLiteral("INSERT INTO"))) << first.err.toStdString();  // the trace only with --verbose
     const ToolRun again = runImport(archive.db.DatabaseFile(), page);
     EXPECT_EQ(again.out, QStringLiteral("stored: 0\nskipped: 4\n"));
+    page = writePage(archive.folder, draws);
+    const ToolRun verbose = runImport(archive.db.DatabaseFile(), page, {QStringLiteral("--verbose")});
+    EXPECT_EQ(verbose.out, QStringLiteral("stored: 1\nskipped: 4\n"));
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("INSERT INTO ES01_ESTRAZIONI"))) << verbose.err.toStdString();
 
     const ToolRun noArchive = runImport(archive.folder.file(QStringLiteral("missing.s3db")), page);
     EXPECT_NE(noArchive.exitCode, 0);
