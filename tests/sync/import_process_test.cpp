@@ -70,6 +70,28 @@ void expectConsistent(SyncArchive& archive, const char* moment)
     EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ST05_NUM_RITARDI")) +
                   archive.scalar(QStringLiteral("select count(*) from ST03_NUMBERS")),
               5 * draws);
+
+    // Number by number, the rows agree with the draws that hold it: the count and the last
+    // appearance, in all and per year, and the finished delays in the order they ended.
+    const QString numbersOfDraws = QStringLiteral(
+        "with D (NUM, ANNO, QUANDO, COUNTER) as ("
+        "select ES01_NUM1, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM2, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM3, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM4, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM5, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI) ");
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST03_NUMBER, ST03_COUNT, ST03_LAST_DATA || ' ' || ST03_LAST_ORA "
+                                          "from ST03_NUMBERS order by 1")),
+              archive.dump(numbersOfDraws + QStringLiteral("select NUM, count(*), max(QUANDO) from D group by NUM order by 1")));
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST04_ANNO, ST04_NUMBER, ST04_COUNT, ST04_LAST_DATA || ' ' || ST04_LAST_ORA "
+                                          "from ST04_YEAR_NUMBERS order by 1, 2")),
+              archive.dump(numbersOfDraws + QStringLiteral("select ANNO, NUM, count(*), max(QUANDO) from D group by ANNO, NUM "
+                                                           "order by 1, 2")));
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST05_NUMBER, ST05_RITARDO from ST05_NUM_RITARDI order by ST05_NUMBER, ST05_ID")),
+              archive.dump(numbersOfDraws + QStringLiteral(
+                                                "select NUM, RITARDO from (select NUM, COUNTER, COUNTER - lag(COUNTER) over "
+                                                "(partition by NUM order by COUNTER) - 1 as RITARDO from D) "
+                                                "where RITARDO is not null order by NUM, COUNTER")));
 }
 
 }  // namespace
