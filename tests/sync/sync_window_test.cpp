@@ -323,12 +323,16 @@ TEST(wSync, OpensModallyOnTheArchiveShowingTheSyncPoint)
     EXPECT_EQ(parent.pageRefreshes, 0);
 }
 
+namespace {
+
 // Sets an environment variable while it lives.
 struct ScopedEnvironment {
     QByteArray name;
     ScopedEnvironment(const char* variable, const QString& value) : name(variable) { qputenv(variable, value.toUtf8()); }
     ~ScopedEnvironment() { qunsetenv(name.constData()); }
 };
+
+}  // namespace
 
 TEST(wSync, AddressesFromTheEnvironmentReadSavedDocumentsFromAFolder)
 {
