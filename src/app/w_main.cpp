@@ -4,12 +4,13 @@
 #include "ui/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
-#include "app/program_picture.h"
-#include "app/url_opener.h"
+#include "ui/program_picture.h"
+#include "ui/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
 #include "common/web_site.h"
 #include "archive/cont_storico.h"
+#include "archive/draw_handover.h"
 #include "builder/cont_crea_sistema.h"
 #include "common/app_version.h"
 #include "common/debug_log.h"
@@ -18,6 +19,11 @@
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "stats/w_stats_freq_ambi.h"
+#include "stats/w_stats_freq_gemelli.h"
+#include "stats/w_stats_freq_terni.h"
+#include "stats/w_stats_pron_num_rit.h"
+#include "stats/w_stats_pron_num_spia.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -29,6 +35,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <exception>
@@ -76,18 +83,7 @@ void styleHelpButton(CustButton* button)
     button->TextBold = false;
     button->TextUnderline = false;
     button->Radius = 6;
-    button->ColorBack = QColor(QRgb(0xFDC301));
-    button->ColorBorder = QColor(QRgb(0xFDC301));
-    button->ColorText = QColor(QRgb(0x333333));
-    button->ColorBackOver = QColor(QRgb(0xFFD954));
-    button->ColorBorderOver = QColor(QRgb(0xFDC301));
-    button->ColorTextOver = QColor(QRgb(0x333333));
-    button->ColorBackDown = QColor(QRgb(0xD7A701));
-    button->ColorBorderDown = QColor(QRgb(0xFDC301));
-    button->ColorTextDown = QColor(QRgb(0x333333));
-    button->ColorBackDisable = QColor(QRgb(0xC0C0C0));
-    button->ColorBorderDisable = QColor(QRgb(0x808080));
-    button->ColorTextDisable = QColor(QRgb(0x808080));
+    button->UseYellowColours();
 }
 
 void fillWith(QWidget* widget, const QColor& color)
@@ -171,6 +167,7 @@ void wMain::buildControls()
     cntStorico->ColorTextPosSel = QColor(QRgb(0xCCCCCC));
     cntStorico->ColorRowBackExtSel = QColor(QRgb(0x158BFD));
     cntStorico->SetShowDownloadWindow([this] { showDownloadWindow(); });
+    cntStorico->SetBuilderTarget(cntCreaSist);
     const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
     for (PageContainer* page : pages)
         tbPage->addWidget(page);
@@ -219,6 +216,11 @@ void wMain::bindMenuCommands()
         const char* item;
         bool (wMain::*command)();
     } commands[] = {
+        {"mnuStatsFreqAmbi", &wMain::_mnuStatsFreqAmbi_Action},
+        {"mnuStatsFreqTerni", &wMain::_mnuStatsFreqTerni_Action},
+        {"mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action},
+        {"mnuStatsPronNumRit", &wMain::_mnuStatsPronNumRit_Action},
+        {"mnuStatsPronNumSpia", &wMain::_mnuStatsPronNumSpia_Action},
         {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
         {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
         {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
@@ -237,9 +239,8 @@ void wMain::bindMenuCommands()
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
     // The statistics windows open from these items once they exist.
-    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsCronomiaFreq",
-                             "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit",
-                             "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
+    for (const char* item :
+         {"mnuStatsCronomiaFreq", "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit"})
         menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
@@ -341,9 +342,12 @@ void wMain::cmdAlgoritmi_Action()
     tbPage->setCurrentIndex(3);
 }
 
+// The stored calibration is loaded at every press.
 void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
+    cntImpStampa->LoadSettings();
+    cntImpStampa->txtZoomX->setFocus();
     tbPage->setCurrentIndex(4);
 }
 
@@ -360,16 +364,14 @@ void wMain::cntStorico_Open()
     cntStorico->ParentWindow = this;
 }
 
-// Builder presets. The builder page has no conditions yet: the presets are kept here for it
-// to take into txtSommaMin, txtSommaMax, sldDistanzaMin and sldDistanzaMax.
+// Builder presets: the sum range around the archive's average sum, as the archive page
+// itself presets it (not while the user has the sum condition on), and the distance sliders
+// at the archive's smallest and largest distance. The builder's handlers clamp the values.
 void wMain::cntStorico_AfterRefreshData()
 {
-    BuilderPresets presets;
-    presets.sommaMin = QString::number(cntStorico->SommaMedia - 50);
-    presets.sommaMax = QString::number(cntStorico->SommaMedia + 50);
-    presets.distanzaMin = cntStorico->DistanzaMin;
-    presets.distanzaMax = cntStorico->DistanzaMax;
-    m_builderPresets = presets;
+    PresetBuilderSums(cntStorico->SommaMedia, *cntCreaSist);
+    cntCreaSist->ImpostaDistanza(cntCreaSist->sldDistanzaMin, static_cast<int>(cntStorico->DistanzaMin));
+    cntCreaSist->ImpostaDistanza(cntCreaSist->sldDistanzaMax, static_cast<int>(cntStorico->DistanzaMax));
 }
 
 void wMain::cntCreaSist_Open()
@@ -404,6 +406,22 @@ bool wMain::showHelp(const QString& path)
     return true;
 }
 
+// Each statistics window is made anew at every command and shown modally; the command
+// returns once it has closed.
+template <typename Window>
+bool wMain::showStatsWindow()
+{
+    Window window(mDB::DB(), cntCreaSist, this);
+    window.exec();
+    return true;
+}
+
+bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(); }
+bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(); }
+bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(); }
+bool wMain::_mnuStatsPronNumRit_Action() { return showStatsWindow<wStatsPronNumRit>(); }
+bool wMain::_mnuStatsPronNumSpia_Action() { return showStatsWindow<wStatsPronNumSpia>(); }
+
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }
 bool wMain::_mnuGuidaAgliAlgoritmi_Action() { return showHelp(QStringLiteral("/algoritmi/")); }
@@ -433,7 +451,10 @@ void wMain::Open()
     runStep("archivio", [this] { prepareArchive(); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
+    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
+    runStep("condizioni", [this] { resetBuilderConditions(); });
 }
 
 void wMain::openingColours()
@@ -449,6 +470,19 @@ void wMain::openingColours()
         tab->ColorBorderSelected = mColor::WindowBorder();
         tab->update();
     }
+}
+
+// Every run begins with three empty user groups and the conditions off; the distance sliders
+// go back to 4 and 30 while the sum range keeps the archive's preset.
+void wMain::resetBuilderConditions()
+{
+    cntCreaSist->GrpNum1Min = 0;
+    cntCreaSist->GrpNum1Max = 1;
+    cntCreaSist->GrpNum2Min = 0;
+    cntCreaSist->GrpNum2Max = 1;
+    cntCreaSist->GrpNum3Min = 0;
+    cntCreaSist->GrpNum3Max = 1;
+    cntCreaSist->cmdAzzeraCondizioni->Push();
 }
 
 void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni()); }

@@ -9,7 +9,10 @@
 
 namespace {
 
-// Paints a cell by the grid's cell painter: its background, then its text centred.
+constexpr int kTextMargin = 4;
+
+// Paints a cell by the grid's cell painter: its background, then its text on one line, in
+// its column's alignment (a text against an edge keeps a small margin from it).
 class ArchiveCellDelegate : public QStyledItemDelegate {
 public:
     explicit ArchiveCellDelegate(ArchiveGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -28,12 +31,19 @@ public:
         painter->restore();
 
         const ArchiveCellPainter::TextStyle style = cellPainter->CellTextStyle(index.row(), index.column());
+        if (!style.visible)
+            return;
         painter->save();
         QFont font = option.font;
         font.setBold(style.bold);
+        if (style.pixelSize > 0)
+            font.setPixelSize(style.pixelSize);
         painter->setFont(font);
         painter->setPen(style.pen);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        const int margin = alignment & Qt::AlignHCenter ? 0 : kTextMargin;
+        painter->drawText(option.rect.adjusted(margin, 0, -margin, 0), int(alignment) | Qt::TextSingleLine,
+                          index.data().toString());
         painter->restore();
     }
 
@@ -99,11 +109,34 @@ ArchiveGrid::ArchiveGrid(QWidget* parent) : QTableView(parent), m_model(new Arch
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveGrid::SelectionChanged);
 }
 
+void ArchiveGrid::SetRowHeight(int height)
+{
+    m_rowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
+}
+
 void ArchiveGrid::SetContent(GridContent content)
 {
     m_model->SetContent(std::move(content));
     applyColumnWidths();
     viewport()->update();
+}
+
+void ArchiveGrid::ClearRows()
+{
+    GridContent content = Content();
+    content.cells.clear();
+    content.tags.clear();
+    SetContent(std::move(content));
+}
+
+void ArchiveGrid::AppendRows(std::vector<QStringList> rows)
+{
+    GridContent content = Content();
+    for (QStringList& row : rows)
+        content.AddRow(std::move(row), {});
+    SetContent(std::move(content));
 }
 
 const GridContent& ArchiveGrid::Content() const
@@ -164,14 +197,14 @@ void ArchiveGrid::paintEvent(QPaintEvent* event)
     QPainter g(viewport());
     while (top < viewport()->height()) {
         for (int column = 0; column < m_model->columnCount(); ++column) {
-            const QRect cell(columnViewportPosition(column), top, columnWidth(column), kRowHeight);
+            const QRect cell(columnViewportPosition(column), top, columnWidth(column), m_rowHeight);
             g.save();
             g.setClipRect(cell);
             g.translate(cell.topLeft());
             m_painter->PaintBackground(g, cell.size(), row, column);
             g.restore();
         }
-        top += kRowHeight;
+        top += m_rowHeight;
         ++row;
     }
 }

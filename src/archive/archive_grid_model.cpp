@@ -24,7 +24,7 @@ QVariant ArchiveGridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return m_content.Cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
+        return int(m_content.Alignment(index.column()) | Qt::AlignVCenter);
     return QVariant();
 }
 
@@ -35,6 +35,6 @@ QVariant ArchiveGridModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole)
         return m_content.headings.value(section);
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
+        return int(m_content.Alignment(section) | Qt::AlignVCenter);
     return QVariant();
 }

@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-// A list grid's rows held in memory: cell texts centred, headings, row tags. It never sorts.
+// A list grid's rows held in memory: cell texts, headings, alignments, row tags. It never sorts.
 class ArchiveGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:

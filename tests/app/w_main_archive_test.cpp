@@ -1,21 +1,30 @@
 #include "app/w_main.h"
 #include "archive/archive_grid.h"
 #include "archive/cont_storico.h"
+#include "builder/cont_crea_sistema.h"
 #include "db/archive_store.h"
 #include "db/giocaonline_store.h"
+#include "matrices/cont_matrici.h"
 #include "support/temp_folder.h"
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
 #include "sync/local_http_server.h"
 #include "sync/sync_fixture.h"
 #include "sync/sync_window.h"
+#include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
+#include "ui/cust_tab_button.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -70,7 +79,7 @@ private:
 };
 
 // The main window opened on a data folder seeded as at a first start, whose archive holds
-// the given draws.
+// the given draws; prepare, when given, may change the data folder before the window opens.
 struct OpenedMainWindow {
     TempFolder user;
     STARTUP start{binDir(), user.path()};
@@ -78,9 +87,12 @@ struct OpenedMainWindow {
     QStringList notices;
     int refreshes = 0;  // ends of complete refreshes of the archive page
 
-    explicit OpenedMainWindow(const std::vector<ParsedDraw>& draws)
+    explicit OpenedMainWindow(const std::vector<ParsedDraw>& draws,
+                              const std::function<void(const STARTUP&)>& prepare = {})
     {
         start.CreaCartelleProgramma();
+        if (prepare)
+            prepare(start);
         if (!draws.empty()) {
             DbSQLite archive;
             archive.SetDatabaseFile(start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
@@ -121,7 +133,7 @@ void withDownloadWindow(OpenedMainWindow& main, const std::function<void(wSync&)
 
 }  // namespace
 
-TEST(wMainArchive, OpeningFillsTheArchivePageAndOffersTheBuilderItsPresets)
+TEST(wMainArchive, OpeningFillsTheArchivePageAndPresetsTheBuilder)
 {
     const std::vector<ParsedDraw> draws = RandomDraws(40);
     OpenedMainWindow main(draws);
@@ -133,22 +145,81 @@ TEST(wMainArchive, OpeningFillsTheArchivePageAndOffersTheBuilderItsPresets)
     EXPECT_GT(page.grdSomma()->RowCount(), 0);
     EXPECT_GT(page.grdGruppi11Tot()->RowCount(), 0);
     EXPECT_EQ(main.refreshes, 1);
-    ASSERT_TRUE(main.window->LastBuilderPresets().has_value());
-    const wMain::BuilderPresets& presets = *main.window->LastBuilderPresets();
-    EXPECT_EQ(presets.sommaMin, QString::number(page.SommaMedia - 50));
-    EXPECT_EQ(presets.sommaMax, QString::number(page.SommaMedia + 50));
-    EXPECT_EQ(presets.distanzaMin, page.DistanzaMin);
-    EXPECT_EQ(presets.distanzaMax, page.DistanzaMax);
     EXPECT_GT(page.SommaMedia, 0);
     EXPECT_GT(page.DistanzaMax, page.DistanzaMin);
+
+    // The sum range keeps the archive's preset; the opening's reset puts the sliders back
+    // to 4 and 30 and leaves every condition off and the groups empty.
+    const contCreaSistema& builder = *main.window->cntCreaSist;
+    EXPECT_EQ(builder.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    EXPECT_EQ(builder.txtSommaMin->text(), QString::number(page.SommaMedia - 50));
+    EXPECT_EQ(builder.txtSommaMax->text(), QString::number(page.SommaMedia + 50));
+    EXPECT_EQ(builder.sldDistanzaMin->value(), 4);
+    EXPECT_EQ(builder.sldDistanzaMax->value(), 30);
+    EXPECT_FALSE(builder.IsCondizionato());
+    EXPECT_EQ(builder.GrpNum1Min, 0);
+    EXPECT_EQ(builder.GrpNum3Max, 1);
+    EXPECT_TRUE(builder.GrpNums2.isEmpty());
+    EXPECT_TRUE(builder.bSistemaDaRiElaborare);
 }
 
-TEST(wMainArchive, AnEmptyArchiveShowsAnEmptyPageAndOffersNoPresets)
+TEST(wMainArchive, OpeningListsTheMatricesAndTheirTabKeepsTheSelection)
+{
+    OpenedMainWindow main({}, [](const STARTUP& start) {
+        DbSQLite user;
+        user.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
+        ASSERT_TRUE(user.Connect());
+        ASSERT_TRUE(user.SQLExecute(QStringLiteral("insert into SS03_SISTEMI_MATRICE (SS03_NOME, SS03_TOT_NUMERI, "
+                                                   "SS03_GARANZIA_DEL, SS03_GARANZIA_CON, SS03_TOT_COLONNE) "
+                                                   "values ('Dieci', 10, 3, 5, 1), ('Otto', 8, 5, 5, 1)")));
+        user.Close();
+    });
+    contMatrici& page = *main.window->cntMatrici;
+    ASSERT_EQ(page.grdSistemi->RowCount(), 2);
+    EXPECT_EQ(page.grdSistemi->CellText(0, 1), QStringLiteral("Otto"));
+    EXPECT_EQ(page.txtNome->text(), QStringLiteral("Otto"));
+
+    page.grdSistemi->SelectRow(1);
+    page.ParentWindow = nullptr;
+    main.window->cmdMatrici->Push();
+    EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    EXPECT_EQ(main.window->tbPage->currentWidget(), &page);
+    EXPECT_EQ(page.grdSistemi->SelectedRow(), 1);
+    EXPECT_EQ(page.txtNome->text(), QStringLiteral("Dieci"));
+}
+
+TEST(wMainArchive, EveryLaterRefreshPresetsTheSlidersAndTheSumsOnlyWhileTheSumConditionIsOff)
+{
+    OpenedMainWindow main(RandomDraws(30));
+    contStorico& page = main.page();
+    contCreaSistema& builder = *main.window->cntCreaSist;
+
+    builder.ScriviTesto(builder.txtSommaMin, QStringLiteral("120"));
+    builder.ScriviTesto(builder.txtSommaMax, QStringLiteral("130"));
+    builder.chkSomme->SetValue(true);
+    withDownloadWindow(main, [](wSync& sync) { sync.cmdClose->Push(); });
+    EXPECT_EQ(main.refreshes, 2);
+    EXPECT_EQ(builder.txtSommaMin->text(), QStringLiteral("120"));
+    EXPECT_EQ(builder.txtSommaMax->text(), QStringLiteral("130"));
+    EXPECT_EQ(builder.sldDistanzaMin->value(), std::clamp<qint64>(page.DistanzaMin, 1, 16));
+    EXPECT_EQ(builder.sldDistanzaMax->value(), std::clamp<qint64>(page.DistanzaMax, 16, 84));
+    EXPECT_TRUE(builder.chkDistanzaMax->Caption().endsWith(QStringLiteral(": ") + QString::number(builder.sldDistanzaMax->value())));
+
+    builder.chkSomme->SetValue(false);
+    withDownloadWindow(main, [](wSync& sync) { sync.cmdClose->Push(); });
+    EXPECT_EQ(builder.txtSommaMin->text(), QString::number(page.SommaMedia - 50));
+    EXPECT_EQ(builder.txtSommaMax->text(), QString::number(page.SommaMedia + 50));
+}
+
+TEST(wMainArchive, AnEmptyArchiveShowsAnEmptyPageAndPresetsNothing)
 {
     OpenedMainWindow main({});
     EXPECT_EQ(main.rows(), 0);
     EXPECT_EQ(main.refreshes, 0);
-    EXPECT_FALSE(main.window->LastBuilderPresets().has_value());
+    const contCreaSistema& builder = *main.window->cntCreaSist;
+    EXPECT_EQ(builder.txtSommaMin->text(), QStringLiteral("100"));
+    EXPECT_EQ(builder.txtSommaMax->text(), QStringLiteral("200"));
+    EXPECT_EQ(builder.sldDistanzaMin->value(), 4);
     EXPECT_EQ(main.window->windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
 }
 

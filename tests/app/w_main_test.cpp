@@ -1,4 +1,5 @@
 #include "algorithms/cont_algoritmi.h"
+#include "archive/archive_grid.h"
 #include "app/main_menu_bar.h"
 #include "app/w_info.h"
 #include "app/w_main.h"
@@ -9,9 +10,10 @@
 #include "db/archive_store.h"
 #include "db/db_sqlite.h"
 #include "db/user_store.h"
+#include "db/user_store_fixture.h"
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
-#include "recording_url_opener.h"
+#include "support/recording_url_opener.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
@@ -21,12 +23,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -53,6 +58,13 @@ struct MainWindow {
                 window.cmdTestStampa, window.cmdAlgoritmi, window.cmdMatrici};
     }
 };
+
+// The program's folder of this build, with its seed files.
+QString ProgramFolder()
+{
+    const QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
+    return bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : bin;
+}
 
 class FakeCenter final : public NotificationCenter {
 public:
@@ -140,6 +152,32 @@ TEST(wMain, EachTabShowsItsPageAndIsTheOnlyOneSelected)
     }
 }
 
+TEST(wMain, TheSettingsTabLoadsTheStoredCalibrationAndFocusesTheFirstField)
+{
+    UserDatabase database;
+    database.Exec(QStringLiteral("update IM01_IMP_STAMPANTE set IM01_ZOOMX = 1.25"));
+    MainWindow main;
+    wMain& w = main.window;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* zoomX = w.cntImpStampa->txtZoomX;
+    EXPECT_EQ(zoomX->text(), QStringLiteral("0"));
+
+    w.cmdTestStampa->Push();
+    EXPECT_EQ(w.tbPage->currentIndex(), 4);
+    EXPECT_EQ(zoomX->text(), QStringLiteral("1.2500"));
+    EXPECT_EQ(QApplication::focusWidget(), zoomX);
+    EXPECT_EQ(w.cntImpStampa->iCurrfocus, 0) << "the slip shows the zoom's guide";
+
+    // Edits that were not saved give way to the stored values at the next press.
+    zoomX->setText(QStringLiteral("9"));
+    w.cntImpStampa->txtColAlt->setFocus();
+    w.cmdTestStampa->Push();
+    EXPECT_EQ(zoomX->text(), QStringLiteral("1.2500"));
+    EXPECT_EQ(QApplication::focusWidget(), zoomX);
+}
+
 TEST(wMain, ClickingTheSelectedTabDoesNothing)
 {
     MainWindow main;
@@ -207,6 +245,38 @@ TEST(wMain, HelpMenuOpensTheSitesPages)
     for (const auto& c : cases) {
         bar->Item(QLatin1String(c.item))->trigger();
         EXPECT_EQ(opener.addresses.value(opener.addresses.size() - 1), WebSite::BaseAddress() + QLatin1String(c.path)) << c.item;
+    }
+}
+
+TEST(wMain, StatisticsMenuShowsItsWindowsModallyWithinTheMainWindow)
+{
+    MainWindow main;
+    auto* bar = main.window.menuBarMain;
+    const struct {
+        const char* item;
+        const char* title;
+    } cases[] = {
+        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+        {"mnuStatsFreqTerni", "Frequenze Terni"},
+        {"mnuStatsFreqGemelli", "Frequenze Gemelli"},
+        {"mnuStatsPronNumRit", "Pronostico numeri in base ai ritardi"},
+        {"mnuStatsPronNumSpia", "Pronostico numeri Spia e Simpatici"},
+        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+    };
+    for (const auto& c : cases) {
+        QAction* item = bar->Item(QLatin1String(c.item));
+        ASSERT_TRUE(item->isEnabled()) << c.item;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle();
+            EXPECT_EQ(window->parentWidget(), &main.window);
+            window->close();
+        });
+        item->trigger();
+        EXPECT_EQ(title, QLatin1String(c.title));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
@@ -331,12 +401,8 @@ TEST(wMain, RefusedNoticeIsOnlyLogged)
 
 TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
 {
-    // The program's folder of this build, with its seed files.
-    QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
-    if (bin.isEmpty())
-        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
     TempFolder user;
-    const STARTUP start(bin, user.path());
+    const STARTUP start(ProgramFolder(), user.path());
     start.CreaCartelleProgramma();
     for (const char* name : {"Quintaroll.s3db", "Quintaroll_ini.s3db", "UserData.s3db", "QRL_128.png"})
         EXPECT_TRUE(QFile::exists(start.pathAppIni() + QLatin1String(name))) << name;
@@ -358,6 +424,34 @@ TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
         EXPECT_FALSE(mDB::DB().IsConnected());
         EXPECT_FALSE(userDB::uDB().IsConnected());
     }
+}
+
+TEST(wMain, OpeningListsTheStoredAlgorithmsInTheEditorAndInTheBuilder)
+{
+    TempFolder user;
+    const STARTUP start(ProgramFolder(), user.path());
+    start.CreaCartelleProgramma();
+    {
+        DbSQLite seeded;
+        seeded.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
+        ASSERT_TRUE(seeded.Connect());
+        ASSERT_TRUE(seeded.SQLExecute(QStringLiteral("insert into AL01_ALGORITMI (AL01_DATA, AL01_NOME, AL01_DESCR) "
+                                                     "values ('2026-05-04', ' beta ', 'b'), ('2026-05-04', 'alfa', 'a')")));
+        seeded.Close();
+    }
+
+    wMain window(start);
+    window.Open();
+    ASSERT_EQ(window.cntAlgoritmi->grdAlgoritmi->RowCount(), 2);
+    EXPECT_EQ(window.cntAlgoritmi->grdAlgoritmi->CellText(0, 2), QStringLiteral(" beta "));
+    EXPECT_EQ(window.cntAlgoritmi->grdAlgoritmi->SelectedRow(), 0);
+    QComboBox* popup = window.cntCreaSist->cboAlgoritmi;
+    ASSERT_EQ(popup->count(), 2);
+    EXPECT_EQ(popup->itemText(0), QStringLiteral("beta"));
+    EXPECT_EQ(popup->itemText(1), QStringLiteral("alfa"));
+    EXPECT_EQ(popup->currentIndex(), 0);
+    EXPECT_EQ(popup->currentData().toMap().value(QStringLiteral("AL01_DESCR")).toString(), QStringLiteral("b"));
+    window.close();
 }
 
 TEST(wMain, AboutCommandShowsTheAboutWindowModallyAndReturnsWhenItCloses)
