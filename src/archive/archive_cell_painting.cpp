@@ -10,15 +10,7 @@ const QColor kEstrazioniTextSel(0xE9E9E9);
 const QColor kEstrazioniText(0x333333);
 
 // A row set: the selected colour on the selected row, the alternating pair elsewhere.
-void FillRowSet(QPainter& g, const QSize& size, int row, int column, bool selected, const QColor& normal,
-                const QColor& alt, const QColor& sel)
-{
-    const QRect cell(QPoint(0, 0), size);
-    if (selected)
-        mPaint::DrawBackCell(g, cell, row, column, sel, sel);
-    else
-        mPaint::DrawBackCell(g, cell, row, column, normal, alt);
-}
+using mPaint::DrawRowSetCell;
 
 bool HasLeftDivider(int column)
 {
@@ -58,13 +50,13 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     switch (m_kind) {
     case ArchiveGridKind::Estrazioni: {
         if (column <= 1)
-            FillRowSet(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
         else if (column <= 6)
-            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else if (column <= 11)
-            FillRowSet(g, size, row, column, selected, c.ColorRowBackExt, c.ColorRowBackExtAlt, c.ColorRowBackExtSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBackExt, c.ColorRowBackExtAlt, c.ColorRowBackExtSel);
         else
-            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
 
         // Numbers are compared with numbers, extra numbers with extra numbers.
         const bool framed = (column >= 2 && column <= 6 && sharedWithSelectedDraw(row, column, 2, 6))
@@ -82,17 +74,17 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     }
     case ArchiveGridKind::Classifica:
         if (column == 0)
-            FillRowSet(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
         else if (column == 1)
-            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else
-            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
         break;
     case ArchiveGridKind::Gruppi11:
         if (column <= 4)
-            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else
-            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
         break;
     case ArchiveGridKind::Riepilogo:
         mPaint::DrawBackCell(g, QRect(QPoint(0, 0), size), row, column, c.ColorRisBackAlt, c.ColorRisBackAlt);

@@ -1,32 +1,35 @@
 #pragma once
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
+#include "ui/list_grid.h"
 
 #include <QColor>
-#include <QTableView>
 
-class ArchiveGridModel;
+class ListGridModel;
 class QPainter;
 
 // How a grid's cells are painted: the background fills the whole cell (rows past the
 // last one included), the text style gives the pen and the weight of the cell's text.
-class ArchiveCellPainter {
+class ArchiveCellPainter : public ListGridPainter {
 public:
-    struct TextStyle {
-        QColor pen;
-        bool bold = false;
-    };
-
-    virtual ~ArchiveCellPainter() = default;
     // The painter's origin is the cell's top-left corner; `size` is the cell's.
     virtual void PaintBackground(QPainter& g, const QSize& size, int row, int column) const = 0;
     virtual TextStyle CellTextStyle(int row, int column) const = 0;
+
+    void CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const final
+    {
+        PaintBackground(g, size, row, column);
+    }
+    bool CellTextPaint(QPainter&, const QSize&, int row, int column, TextStyle& style) const final
+    {
+        style = CellTextStyle(row, column);
+        return false;
+    }
 };
 
-// A list grid of the archive page: one model of in-memory rows, single-row selection,
-// no sorting, no editing; widths from a widths text ("80,60,*"), re-applied on resize;
-// the alternating rows continue below the last row.
-class ArchiveGrid : public QTableView {
+// A list grid of the archive page: one model of in-memory rows, centred, rebuilt whole from
+// its content with the content's widths.
+class ArchiveGrid : public ListGrid {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 22;
@@ -35,31 +38,10 @@ public:
 
     void SetContent(GridContent content);
     const GridContent& Content() const;
-    void SetCellPainter(const ArchiveCellPainter* painter) { m_painter = painter; }
+    void SetCellPainter(const ArchiveCellPainter* painter);
     const ArchiveCellPainter* CellPainter() const { return m_painter; }
 
-    int RowCount() const;
-    QString CellText(int row, int column) const;
-    // The selected row, -1 when none.
-    int SelectedRow() const;
-    void SelectRow(int row);
-
-signals:
-    // The selection moved (to a row or to none).
-    void SelectionChanged();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    // The viewport narrows when the scroll bar shows: the star columns follow it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void applyColumnWidths();
-
-    ArchiveGridModel* m_model;
+    ListGridModel* m_model;
     const ArchiveCellPainter* m_painter = nullptr;
 };
-
-// Pixel widths of a widths text over `columns` columns: numbers are pixels, "*" (and a
-// missing entry) takes an equal share of what the fixed columns leave of `available`.
-std::vector<int> ColumnWidths(const QString& widths, int columns, int available);

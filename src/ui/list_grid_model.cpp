@@ -1,34 +1,32 @@
-#include "archive/archive_grid_model.h"
+#include "ui/list_grid_model.h"
 
-void ArchiveGridModel::SetContent(GridContent content)
+void ListGridModel::SetContent(GridContent content, QList<Qt::Alignment> alignments)
 {
     beginResetModel();
     m_content = std::move(content);
+    m_alignments = std::move(alignments);
     endResetModel();
 }
 
-int ArchiveGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_content.RowCount();
-}
+int ListGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_content.RowCount(); }
 
-int ArchiveGridModel::columnCount(const QModelIndex& parent) const
+int ListGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_content.ColumnCount();
 }
 
-QVariant ArchiveGridModel::data(const QModelIndex& index, int role) const
+QVariant ListGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return QVariant();
     if (role == Qt::DisplayRole)
         return m_content.Cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
+        return int(m_alignments.value(index.column(), Qt::AlignHCenter) | Qt::AlignVCenter);
     return QVariant();
 }
 
-QVariant ArchiveGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
         return QVariant();

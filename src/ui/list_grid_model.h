@@ -1,17 +1,19 @@
 #pragma once
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <QAbstractTableModel>
+#include <QList>
 
-// A list grid's rows held in memory: cell texts centred, headings, row tags. It never sorts.
-class ArchiveGridModel : public QAbstractTableModel {
+// The rows of a list grid held in memory: headings, cell texts, a tag per row, and each
+// column's alignment (centred unless given). It never sorts.
+class ListGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces every row, heading and width at once.
-    void SetContent(GridContent content);
+    // Replaces every row and heading at once; columns beyond `alignments` are centred.
+    void SetContent(GridContent content, QList<Qt::Alignment> alignments = {});
     const GridContent& Content() const { return m_content; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -21,4 +23,5 @@ public:
 
 private:
     GridContent m_content;
+    QList<Qt::Alignment> m_alignments;
 };
