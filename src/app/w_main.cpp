@@ -10,6 +10,7 @@
 #include "app/w_info.h"
 #include "common/web_site.h"
 #include "archive/cont_storico.h"
+#include "archive/draw_handover.h"
 #include "builder/cont_crea_sistema.h"
 #include "common/app_version.h"
 #include "common/debug_log.h"
@@ -173,6 +174,7 @@ void wMain::buildControls()
     cntSistSalvati->ColorTextPosSel = QColor(QRgb(0x444444));
     cntStorico->SetShowDownloadWindow([this] { showDownloadWindow(); });
     cntStorico->SetCheckTarget(cntSistSalvati);
+    cntStorico->SetBuilderTarget(cntCreaSist);
     const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
     for (PageContainer* page : pages)
         tbPage->addWidget(page);
@@ -362,16 +364,14 @@ void wMain::cntStorico_Open()
     cntStorico->ParentWindow = this;
 }
 
-// Builder presets. The builder page has no conditions yet: the presets are kept here for it
-// to take into txtSommaMin, txtSommaMax, sldDistanzaMin and sldDistanzaMax.
+// Builder presets: the sum range around the archive's average sum, as the archive page
+// itself presets it (not while the user has the sum condition on), and the distance sliders
+// at the archive's smallest and largest distance. The builder's handlers clamp the values.
 void wMain::cntStorico_AfterRefreshData()
 {
-    BuilderPresets presets;
-    presets.sommaMin = QString::number(cntStorico->SommaMedia - 50);
-    presets.sommaMax = QString::number(cntStorico->SommaMedia + 50);
-    presets.distanzaMin = cntStorico->DistanzaMin;
-    presets.distanzaMax = cntStorico->DistanzaMax;
-    m_builderPresets = presets;
+    PresetBuilderSums(cntStorico->SommaMedia, *cntCreaSist);
+    cntCreaSist->ImpostaDistanza(cntCreaSist->sldDistanzaMin, static_cast<int>(cntStorico->DistanzaMin));
+    cntCreaSist->ImpostaDistanza(cntCreaSist->sldDistanzaMax, static_cast<int>(cntStorico->DistanzaMax));
 }
 
 void wMain::cntCreaSist_Open()
@@ -440,7 +440,9 @@ void wMain::Open()
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("sistemi salvati", [this] { cntSistSalvati->RefreshData(0); });
+    runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
+    runStep("condizioni", [this] { resetBuilderConditions(); });
 }
 
 void wMain::openingColours()
@@ -456,6 +458,19 @@ void wMain::openingColours()
         tab->ColorBorderSelected = mColor::WindowBorder();
         tab->update();
     }
+}
+
+// Every run begins with three empty user groups and the conditions off; the distance sliders
+// go back to 4 and 30 while the sum range keeps the archive's preset.
+void wMain::resetBuilderConditions()
+{
+    cntCreaSist->GrpNum1Min = 0;
+    cntCreaSist->GrpNum1Max = 1;
+    cntCreaSist->GrpNum2Min = 0;
+    cntCreaSist->GrpNum2Max = 1;
+    cntCreaSist->GrpNum3Min = 0;
+    cntCreaSist->GrpNum3Max = 1;
+    cntCreaSist->cmdAzzeraCondizioni->Push();
 }
 
 void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni()); }

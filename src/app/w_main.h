@@ -69,17 +69,6 @@ public:
     // The play-online links as the last RefreshDicGiocaOnline read them.
     const DicGiocaOnline& dicGiocaOnline() const { return m_dicGiocaOnline; }
 
-    // What the archive page offers the builder at the end of each complete refresh: its
-    // average sum minus and plus 50 and its smallest and largest distance.
-    struct BuilderPresets {
-        QString sommaMin;
-        QString sommaMax;
-        qint64 distanzaMin = 0;
-        qint64 distanzaMax = 0;
-    };
-    // The presets of the last complete refresh of the archive page; none before the first.
-    const std::optional<BuilderPresets>& LastBuilderPresets() const { return m_builderPresets; }
-
     // The web endpoints of the download window (the product's, unless a test points them
     // at a server of its own).
     void SetSyncEndpoints(const SyncEndpoints& endpoints) { m_syncEndpoints = endpoints; }
@@ -155,6 +144,7 @@ private:
     // Shows the download window modally over this window; returns when it has closed.
     void showDownloadWindow();
     void prepareUserDatabase();
+    void resetBuilderConditions();
 
     void WinCenterNotif_Activated();
     void WinCenterNotif_Dismissed(qint64 reason);
@@ -166,6 +156,5 @@ private:
     std::unique_ptr<NotificationCenter> m_center;
     std::optional<Notification> m_currentNotification;
     DicGiocaOnline m_dicGiocaOnline;
-    std::optional<BuilderPresets> m_builderPresets;
     SyncEndpoints m_syncEndpoints = SyncEndpoints::Product();
 };

@@ -1,10 +1,12 @@
 #include "saved/cont_sistemi_salvati.h"
 
+#include "builder/cont_crea_sistema.h"
 #include "common/debug_log.h"
 #include "common/line_end.h"
 #include "db/archive_store.h"
 #include "db/user_store.h"
 #include "saved/csv_export.h"
+#include "saved/reload_into_builder.h"
 #include "saved/saved_columns_model.h"
 #include "saved/saved_tables.h"
 #include "ui/anchors.h"
@@ -257,6 +259,7 @@ void contSistemiSalvati::CreateControls()
     connect(grdSistemi, &ListGrid::SelectionChanged, this, &contSistemiSalvati::grdSistemi_Change);
     connect(grdColonne, &ListGrid::SelectionChanged, grdColonne->viewport(), qOverload<>(&QWidget::update));
     connect(grdRis, &ListGrid::SelectionChanged, grdRis->viewport(), qOverload<>(&QWidget::update));
+    connect(cmdCaricaSistema, &CustButton::Action, this, &contSistemiSalvati::CaricaSistemaInCreaSistemi);
     connect(cmdVerificaSistema, &CustButton::Action, this, &contSistemiSalvati::VerificaSistema);
     connect(cmdEliminaSistema, &CustButton::Action, this, &contSistemiSalvati::EliminaSistema);
     connect(cmdRinominaSistema, &CustButton::Action, this, &contSistemiSalvati::RinominaSistema);
@@ -267,13 +270,13 @@ void contSistemiSalvati::CreateControls()
 
 std::vector<CustButton*> contSistemiSalvati::selectionButtons() const
 {
-    return {cmdEliminaSistema, cmdRinominaSistema, cmdVerificaSistema, cmdEsportaCSV};
+    return {cmdCaricaSistema, cmdEliminaSistema, cmdRinominaSistema, cmdVerificaSistema, cmdEsportaCSV};
 }
 
 void contSistemiSalvati::setSelectionButtonsEnabled(bool enabled)
 {
-    // The load and the two print buttons wait for the builder's reload and for printing.
-    for (CustButton* button : {cmdCaricaSistema, cmdStampaProspetto, cmdStampaSistema})
+    // The two print buttons wait for printing.
+    for (CustButton* button : {cmdStampaProspetto, cmdStampaSistema})
         button->setEnabled(false);
     for (CustButton* button : selectionButtons())
         button->setEnabled(enabled);
@@ -341,7 +344,7 @@ void contSistemiSalvati::RefreshData(qint64 key)
     const bool wasSelected = grdSistemi->SelectedRow() >= 0;
     GridContent vuota = SavedTables::SistemiVuoti();
     grdSistemi->SetColumnWidths(vuota.columnWidths);
-    m_sistemi->SetContent(std::move(vuota), SavedTables::AllineamentiSistemi());
+    m_sistemi->SetContent(std::move(vuota));
     if (wasSelected)
         grdSistemi_Change();
 
@@ -354,7 +357,7 @@ void contSistemiSalvati::RefreshData(qint64 key)
         if (sistemi.Tag(i).value(QStringLiteral("SS01_ID")).toLongLong() == key)
             row = i;
     }
-    m_sistemi->SetContent(std::move(sistemi), SavedTables::AllineamentiSistemi());
+    m_sistemi->SetContent(std::move(sistemi));
     grdSistemi->SelectRow(row);
     emit AfterRefreshData();
 }
@@ -393,7 +396,27 @@ void contSistemiSalvati::showNumeriGiocati()
     cnvVerifica->update();
 }
 
-// --- Deleting, renaming, exporting ----------------------------------------------------------------
+// --- Reloading, deleting, renaming, exporting -----------------------------------------------------
+
+void contSistemiSalvati::CaricaSistemaInCreaSistemi()
+{
+    if (!ParentWindow)
+        return;
+    contCreaSistema& builder = *ParentWindow->PaginaCreaSistema();
+    if (builder.ElaborazioneInCorso()) {
+        mFunz::ShowDialog(QStringLiteral("Elaborazione in corso"), QStringLiteral("Il sistema non è stato caricato."),
+                          QStringLiteral("Attendi la fine dell'elaborazione del sistema, poi caricalo di nuovo."),
+                          false);
+        return;
+    }
+    builder.cmdAzzera->Push();
+    builder.cmdAzzeraCondizioni->Push();
+    const QVariantMap record = selectedRecord();
+    if (record.isEmpty())
+        return;
+    RipristinaImpostazioni(record, builder);
+    ParentWindow->PushTab(PageHost::Pagina::CreaSistema);
+}
 
 void contSistemiSalvati::EliminaSistema()
 {

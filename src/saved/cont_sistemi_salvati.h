@@ -60,6 +60,9 @@ public:
     void CompilaCampiDaEstrazione();
     // Checks the selected system's columns against the numbers in the ten fields.
     void VerificaSistema();
+    // Puts the selected system back into the builder and shows the builder. Refused, with a
+    // message, while the builder is generating.
+    void CaricaSistemaInCreaSistemi();
     // Asks, then deletes the selected system with its columns.
     void EliminaSistema();
     // Writes the selected system's columns to a CSV file the user chooses.

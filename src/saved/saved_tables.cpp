@@ -18,6 +18,7 @@ GridContent SistemiVuoti()
                         QStringLiteral("Tot.Numeri"),   QStringLiteral("Garanzia del"), QStringLiteral("con X numeri"),
                         QStringLiteral("Tot.Colonne")};
     content.columnWidths = QStringLiteral("0,80,*,100,100,100,100");
+    content.alignments = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
     return content;
 }
 
@@ -36,12 +37,6 @@ GridContent Sistemi()
                        RecordTag(*rs));
     }
     return content;
-}
-
-QList<Qt::Alignment> AllineamentiSistemi()
-{
-    return {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignHCenter,
-            Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter};
 }
 
 GridContent RisultatiVuoti()

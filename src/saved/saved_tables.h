@@ -12,15 +12,13 @@ namespace SavedTables {
 // How many saved systems the list shows at most.
 inline constexpr qint64 kMaxSistemi = 3000;
 
-// The list of saved systems with its headings and widths: "ID" (hidden), "Data", "Nome",
-// "Tot.Numeri", "Garanzia del", "con X numeri", "Tot.Colonne", the latest save day first and
-// by key within a day, each row tagged with every column of its SS01_SISTEMI row. No rows
-// when the user database holds none or the query failed.
+// The list of saved systems with its headings, widths and alignments: "ID" (hidden, right),
+// "Data", "Nome" (left), "Tot.Numeri", "Garanzia del", "con X numeri", "Tot.Colonne", the
+// latest save day first and by key within a day, each row tagged with every column of its
+// SS01_SISTEMI row. No rows when the user database holds none or the query failed.
 GridContent Sistemi();
-// The list's headings and widths, no rows.
+// The list's headings, widths and alignments, no rows.
 GridContent SistemiVuoti();
-// The alignments of the list's columns: "ID" right, "Nome" left, the others centred.
-QList<Qt::Alignment> AllineamentiSistemi();
 
 // The results table of a check: the rows "0".."5" with the columns counted by normal and by
 // extra hits.

@@ -1,7 +1,7 @@
 #include "saved/system_check.h"
 
+#include "common/numeric_text.h"
 #include "db/sql_literals.h"
-#include "ui/grid_content.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,13 +23,16 @@ constexpr std::array<quint64, 256> kBitNumero = [] {
 
 std::optional<qint64> NumeroIniziale(const QString& text)
 {
+    // The shared reader gives 0 for "0" and for a text without a number alike: tell them apart.
     const QString trimmed = text.trimmed();
-    int first = 0;
+    qsizetype first = 0;
     if (first < trimmed.size() && (trimmed[first] == u'-' || trimmed[first] == u'+'))
         ++first;
-    if (first >= trimmed.size() || !trimmed[first].isDigit())
+    const bool digit = first < trimmed.size() && trimmed[first].isDigit();
+    const bool fraction = first + 1 < trimmed.size() && trimmed[first] == u'.' && trimmed[first + 1].isDigit();
+    if (!digit && !fraction)
         return std::nullopt;
-    return LeadingNumber(trimmed);
+    return TruncatedValue(trimmed);
 }
 
 QString NumeroVerificato(const QString& text)

@@ -26,7 +26,7 @@ private:
 };
 
 // The leading whole number of a text (blanks before it ignored, a sign allowed, a fraction
-// dropped); none when the text does not begin with one.
+// dropped: ".5" is 0); none when the text does not begin with a number.
 std::optional<qint64> NumeroIniziale(const QString& text);
 
 // A typed draw number kept within 1..55: a number below 1 becomes "1", above 55 "55", and a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -7,12 +8,14 @@
 
 class RecordSet;
 
-// What one list grid shows: headings, the widths text, and the cell texts of every row
-// with the row's record as its tag. A grid is rebuilt whole from one of these.
+// What one list grid shows: headings, the widths text, the alignments, and the cell texts
+// of every row with the row's record as its tag. A grid is rebuilt whole from one of these.
 struct GridContent {
     QStringList headings;
     // Widths in column order joined by ",": pixels, or "*" for an equal share of the rest.
     QString columnWidths;
+    // Horizontal alignment of each column's texts, headings included; centred where missing.
+    QList<Qt::Alignment> alignments;
     std::vector<QStringList> cells;
     std::vector<QVariantMap> tags;
 
@@ -21,6 +24,7 @@ struct GridContent {
     // The text of a cell; empty outside the rows and columns.
     QString Cell(int row, int column) const;
     const QVariantMap& Tag(int row) const { return tags[static_cast<size_t>(row)]; }
+    Qt::Alignment Alignment(int column) const { return alignments.value(column, Qt::AlignHCenter); }
 
     void AddRow(QStringList rowCells, QVariantMap tag);
 };

@@ -38,9 +38,11 @@ public:
             font.setBold(style.bold);
             painter->setFont(font);
             painter->setPen(style.pen);
+            // A text against an edge keeps a small margin from it.
             const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-            const QRect text = QRect(QPoint(0, 0), size).adjusted(kTextMargin, 0, -kTextMargin, 0);
-            painter->drawText(text, int(alignment ? alignment : Qt::AlignCenter), index.data().toString());
+            const int margin = alignment & Qt::AlignHCenter ? 0 : kTextMargin;
+            painter->drawText(QRect(QPoint(0, 0), size).adjusted(margin, 0, -margin, 0),
+                              int(alignment) | Qt::TextSingleLine, index.data().toString());
         }
         painter->restore();
     }

@@ -1,14 +1,16 @@
 #include "ui/list_grid_model.h"
 
-void ListGridModel::SetContent(GridContent content, QList<Qt::Alignment> alignments)
+void ListGridModel::SetContent(GridContent content)
 {
     beginResetModel();
     m_content = std::move(content);
-    m_alignments = std::move(alignments);
     endResetModel();
 }
 
-int ListGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_content.RowCount(); }
+int ListGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_content.RowCount();
+}
 
 int ListGridModel::columnCount(const QModelIndex& parent) const
 {
@@ -22,7 +24,7 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return m_content.Cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
-        return int(m_alignments.value(index.column(), Qt::AlignHCenter) | Qt::AlignVCenter);
+        return int(m_content.Alignment(index.column()) | Qt::AlignVCenter);
     return QVariant();
 }
 
@@ -33,6 +35,6 @@ QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return m_content.headings.value(section);
     if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
+        return int(m_content.Alignment(section) | Qt::AlignVCenter);
     return QVariant();
 }

@@ -3,17 +3,15 @@
 #include "ui/grid_content.h"
 
 #include <QAbstractTableModel>
-#include <QList>
 
-// The rows of a list grid held in memory: headings, cell texts, a tag per row, and each
-// column's alignment (centred unless given). It never sorts.
+// A list grid's rows held in memory: cell texts, headings, alignments, row tags. It never sorts.
 class ListGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces every row and heading at once; columns beyond `alignments` are centred.
-    void SetContent(GridContent content, QList<Qt::Alignment> alignments = {});
+    // Replaces every row, heading, width and alignment at once.
+    void SetContent(GridContent content);
     const GridContent& Content() const { return m_content; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -23,5 +21,4 @@ public:
 
 private:
     GridContent m_content;
-    QList<Qt::Alignment> m_alignments;
 };

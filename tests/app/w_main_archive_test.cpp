@@ -1,28 +1,32 @@
 #include "app/w_main.h"
 #include "archive/archive_grid.h"
 #include "archive/cont_storico.h"
+#include "builder/cont_crea_sistema.h"
 #include "db/archive_store.h"
 #include "db/giocaonline_store.h"
 #include "db/user_store.h"
 #include "saved/cont_sistemi_salvati.h"
-#include "ui/cust_tab_button.h"
-#include "ui/list_grid.h"
 #include "support/temp_folder.h"
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
 #include "sync/local_http_server.h"
 #include "sync/sync_fixture.h"
 #include "sync/sync_window.h"
+#include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
+#include "ui/cust_tab_button.h"
+#include "ui/list_grid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -159,7 +163,7 @@ QString DrawItem(const ParsedDraw& draw)
 
 }  // namespace
 
-TEST(wMainArchive, OpeningFillsTheArchivePageAndOffersTheBuilderItsPresets)
+TEST(wMainArchive, OpeningFillsTheArchivePageAndPresetsTheBuilder)
 {
     const std::vector<ParsedDraw> draws = RandomDraws(40);
     OpenedMainWindow main(draws);
@@ -171,22 +175,56 @@ TEST(wMainArchive, OpeningFillsTheArchivePageAndOffersTheBuilderItsPresets)
     EXPECT_GT(page.grdSomma()->RowCount(), 0);
     EXPECT_GT(page.grdGruppi11Tot()->RowCount(), 0);
     EXPECT_EQ(main.refreshes, 1);
-    ASSERT_TRUE(main.window->LastBuilderPresets().has_value());
-    const wMain::BuilderPresets& presets = *main.window->LastBuilderPresets();
-    EXPECT_EQ(presets.sommaMin, QString::number(page.SommaMedia - 50));
-    EXPECT_EQ(presets.sommaMax, QString::number(page.SommaMedia + 50));
-    EXPECT_EQ(presets.distanzaMin, page.DistanzaMin);
-    EXPECT_EQ(presets.distanzaMax, page.DistanzaMax);
     EXPECT_GT(page.SommaMedia, 0);
     EXPECT_GT(page.DistanzaMax, page.DistanzaMin);
+
+    // The sum range keeps the archive's preset; the opening's reset puts the sliders back
+    // to 4 and 30 and leaves every condition off and the groups empty.
+    const contCreaSistema& builder = *main.window->cntCreaSist;
+    EXPECT_EQ(builder.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    EXPECT_EQ(builder.txtSommaMin->text(), QString::number(page.SommaMedia - 50));
+    EXPECT_EQ(builder.txtSommaMax->text(), QString::number(page.SommaMedia + 50));
+    EXPECT_EQ(builder.sldDistanzaMin->value(), 4);
+    EXPECT_EQ(builder.sldDistanzaMax->value(), 30);
+    EXPECT_FALSE(builder.IsCondizionato());
+    EXPECT_EQ(builder.GrpNum1Min, 0);
+    EXPECT_EQ(builder.GrpNum3Max, 1);
+    EXPECT_TRUE(builder.GrpNums2.isEmpty());
+    EXPECT_TRUE(builder.bSistemaDaRiElaborare);
 }
 
-TEST(wMainArchive, AnEmptyArchiveShowsAnEmptyPageAndOffersNoPresets)
+TEST(wMainArchive, EveryLaterRefreshPresetsTheSlidersAndTheSumsOnlyWhileTheSumConditionIsOff)
+{
+    OpenedMainWindow main(RandomDraws(30));
+    contStorico& page = main.page();
+    contCreaSistema& builder = *main.window->cntCreaSist;
+
+    builder.ScriviTesto(builder.txtSommaMin, QStringLiteral("120"));
+    builder.ScriviTesto(builder.txtSommaMax, QStringLiteral("130"));
+    builder.chkSomme->SetValue(true);
+    withDownloadWindow(main, [](wSync& sync) { sync.cmdClose->Push(); });
+    EXPECT_EQ(main.refreshes, 2);
+    EXPECT_EQ(builder.txtSommaMin->text(), QStringLiteral("120"));
+    EXPECT_EQ(builder.txtSommaMax->text(), QStringLiteral("130"));
+    EXPECT_EQ(builder.sldDistanzaMin->value(), std::clamp<qint64>(page.DistanzaMin, 1, 16));
+    EXPECT_EQ(builder.sldDistanzaMax->value(), std::clamp<qint64>(page.DistanzaMax, 16, 84));
+    EXPECT_TRUE(builder.chkDistanzaMax->Caption().endsWith(QStringLiteral(": ") + QString::number(builder.sldDistanzaMax->value())));
+
+    builder.chkSomme->SetValue(false);
+    withDownloadWindow(main, [](wSync& sync) { sync.cmdClose->Push(); });
+    EXPECT_EQ(builder.txtSommaMin->text(), QString::number(page.SommaMedia - 50));
+    EXPECT_EQ(builder.txtSommaMax->text(), QString::number(page.SommaMedia + 50));
+}
+
+TEST(wMainArchive, AnEmptyArchiveShowsAnEmptyPageAndPresetsNothing)
 {
     OpenedMainWindow main({});
     EXPECT_EQ(main.rows(), 0);
     EXPECT_EQ(main.refreshes, 0);
-    EXPECT_FALSE(main.window->LastBuilderPresets().has_value());
+    const contCreaSistema& builder = *main.window->cntCreaSist;
+    EXPECT_EQ(builder.txtSommaMin->text(), QStringLiteral("100"));
+    EXPECT_EQ(builder.txtSommaMax->text(), QStringLiteral("200"));
+    EXPECT_EQ(builder.sldDistanzaMin->value(), 4);
     EXPECT_EQ(main.window->windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
 }
 
@@ -323,6 +361,11 @@ TEST(wMainArchive, TheSavedSystemsPageChecksTheSavedSystemsAgainstTheNewestDrawA
     main.window->cmdSistemiSalvati->Push();
     EXPECT_EQ(main.window->tbPage->currentIndex(), 2);
     EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    // Its system goes back into the builder, which comes to the front.
+    page.cmdCaricaSistema->Push();
+    EXPECT_EQ(main.window->tbPage->currentIndex(), 1);
+    EXPECT_TRUE(main.window->cmdCreaSistema->Selected());
+    EXPECT_FALSE(main.window->cmdSistemiSalvati->Selected());
 
     LocalHttpServer server;
     server.Serve(kProgramPath, {200, kProgramData, 0, false});

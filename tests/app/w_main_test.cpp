@@ -1,4 +1,5 @@
 #include "algorithms/cont_algoritmi.h"
+#include "archive/archive_grid.h"
 #include "app/main_menu_bar.h"
 #include "app/w_info.h"
 #include "app/w_main.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
@@ -52,6 +54,13 @@ struct MainWindow {
                 window.cmdTestStampa, window.cmdAlgoritmi, window.cmdMatrici};
     }
 };
+
+// The program's folder of this build, with its seed files.
+QString ProgramFolder()
+{
+    const QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
+    return bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin") : bin;
+}
 
 class FakeCenter final : public NotificationCenter {
 public:
@@ -311,12 +320,8 @@ TEST(wMain, RefusedNoticeIsOnlyLogged)
 
 TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
 {
-    // The program's folder of this build, with its seed files.
-    QString bin = qEnvironmentVariable("QUINTAROLL_BIN_DIR");
-    if (bin.isEmpty())
-        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
     TempFolder user;
-    const STARTUP start(bin, user.path());
+    const STARTUP start(ProgramFolder(), user.path());
     start.CreaCartelleProgramma();
     for (const char* name : {"Quintaroll.s3db", "Quintaroll_ini.s3db", "UserData.s3db", "QRL_128.png"})
         EXPECT_TRUE(QFile::exists(start.pathAppIni() + QLatin1String(name))) << name;
@@ -338,6 +343,34 @@ TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
         EXPECT_FALSE(mDB::DB().IsConnected());
         EXPECT_FALSE(userDB::uDB().IsConnected());
     }
+}
+
+TEST(wMain, OpeningListsTheStoredAlgorithmsInTheEditorAndInTheBuilder)
+{
+    TempFolder user;
+    const STARTUP start(ProgramFolder(), user.path());
+    start.CreaCartelleProgramma();
+    {
+        DbSQLite seeded;
+        seeded.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
+        ASSERT_TRUE(seeded.Connect());
+        ASSERT_TRUE(seeded.SQLExecute(QStringLiteral("insert into AL01_ALGORITMI (AL01_DATA, AL01_NOME, AL01_DESCR) "
+                                                     "values ('2026-05-04', ' beta ', 'b'), ('2026-05-04', 'alfa', 'a')")));
+        seeded.Close();
+    }
+
+    wMain window(start);
+    window.Open();
+    ASSERT_EQ(window.cntAlgoritmi->grdAlgoritmi->RowCount(), 2);
+    EXPECT_EQ(window.cntAlgoritmi->grdAlgoritmi->CellText(0, 2), QStringLiteral(" beta "));
+    EXPECT_EQ(window.cntAlgoritmi->grdAlgoritmi->SelectedRow(), 0);
+    QComboBox* popup = window.cntCreaSist->cboAlgoritmi;
+    ASSERT_EQ(popup->count(), 2);
+    EXPECT_EQ(popup->itemText(0), QStringLiteral("beta"));
+    EXPECT_EQ(popup->itemText(1), QStringLiteral("alfa"));
+    EXPECT_EQ(popup->currentIndex(), 0);
+    EXPECT_EQ(popup->currentData().toMap().value(QStringLiteral("AL01_DESCR")).toString(), QStringLiteral("b"));
+    window.close();
 }
 
 TEST(wMain, AboutCommandShowsTheAboutWindowModallyAndReturnsWhenItCloses)

@@ -56,14 +56,15 @@ struct WindowFixture {
         server.Serve(kPagePath, {200, DrawPage::Compose(NewestFirst(oldestFirst)).toUtf8(), 0, false});
     }
 
-    // Presses start and waits until the run has ended (the start button comes back).
-    bool runToEnd(int ms = 30000)
+    // Presses start and waits until the run has ended (the start button comes back); the
+    // ceiling is generous because a sanitized build on a loaded machine is slow.
+    bool runToEnd(int ms = 120000)
     {
         window.cmdSync->Push();
         return waitForEnd(ms);
     }
 
-    bool waitForEnd(int ms = 30000)
+    bool waitForEnd(int ms = 120000)
     {
         return QTest::qWaitFor([this] { return !window.bAggiornaStorico; }, ms);
     }

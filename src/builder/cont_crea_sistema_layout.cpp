@@ -1,0 +1,383 @@
+// The builder page's designed controls: places, sizes, anchors, texts, limits and looks, and
+// the colours and places they take when the page opens and is resized.
+#include "builder/cont_crea_sistema.h"
+
+#include "ui/anchors.h"
+#include "ui/control_style.h"
+#include "ui/cont_check_box.h"
+#include "ui/cust_button.h"
+#include "ui/m_color.h"
+#include "ui/numbers55.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTableView>
+
+namespace
+{
+
+constexpr Qt::Edges kLT = Qt::LeftEdge | Qt::TopEdge;
+constexpr Qt::Edges kTR = Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges kLTR = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges kLB = Qt::LeftEdge | Qt::BottomEdge;
+
+const QStringList kAzioni = {QStringLiteral("Seleziona"), QStringLiteral("Deseleziona"), QStringLiteral("Disabilita")};
+
+// Places a control at its designed geometry and keeps it anchored to the page's edges.
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& design, Qt::Edges anchors)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(design);
+    // A control anchored left and top keeps its place, and may be moved when the page opens.
+    if (anchors != kLT)
+        Anchors::Set(control, anchors, PageContainer::kDesignSize);
+    return control;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QLabel* NewLabel(QWidget* page, const char* name, const QString& text, const QRect& design, Qt::Edges anchors,
+                 Qt::Alignment alignment = Qt::AlignLeft, int size = 14, bool bold = false)
+{
+    auto* label = new QLabel(text, page);
+    label->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), size, bold));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    SetTextColor(label, QColor(QRgb(0xFFFFFF)));
+    return Place(label, name, design, anchors);
+}
+
+CustButton* NewButton(QWidget* page, const char* name, const QString& caption, const QRect& design,
+                      Qt::Edges anchors = kLT)
+{
+    auto* button = new CustButton(page);
+    button->SetCaption(caption);
+    return Place(button, name, design, anchors);
+}
+
+QLineEdit* NewTextField(QWidget* page, const char* name, const QString& text, const QRect& design, int maxLength,
+                        bool enabled = false)
+{
+    auto* field = new QLineEdit(page);
+    field->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Text, QColor(QRgb(0x191919)));
+    colours.setColor(QPalette::Base, QColor(QRgb(0xFEFEFE)));
+    field->setPalette(colours);
+    field->setAlignment(Qt::AlignCenter);
+    field->setMaxLength(maxLength);
+    field->setText(text);
+    field->setEnabled(enabled);
+    return Place(field, name, design, kLT);
+}
+
+contCheckBox* NewCheckBox(QWidget* page, const char* name, const QString& caption, const QRect& design,
+                          bool ticked = false, QRgb check = 0x0F7FFE)
+{
+    auto* box = new contCheckBox(page);
+    box->SetCaption(caption);
+    // Designed in the system face, whose metrics Open Sans matches closely: the platform's
+    // default face is wider and would cut the longer captions at their designed widths.
+    box->TextFont = QStringLiteral("Open Sans");
+    box->TextSize = 14;
+    box->TextBold = false;
+    box->CheckSide = ToggleBox::EnumCheckSide::Left;
+    box->OffsetBorder = 1;
+    box->OffsetCheck = 1;
+    box->BorderWidth = 2;
+    box->ColorCheck = QColor(check);
+    box->ColorBackCheck = QColor(QRgb(0xFFFFFF));
+    box->ColorBorder = QColor(QRgb(0x666666));
+    box->ColorText = QColor(QRgb(0xFFFFFE));
+    box->ColorDisabled = QColor(QRgb(0xC0C0C0));
+    box->SetValue(ticked);
+    return Place(box, name, design, kLT);
+}
+
+QComboBox* NewPopup(QWidget* page, const char* name, const QStringList& items, int selected, const QRect& design,
+                    Qt::Edges anchors = kLT)
+{
+    auto* popup = new QComboBox(page);
+    popup->setFont(ControlStyle::Font(QStringLiteral("System"), 0, false));
+    popup->addItems(items);
+    popup->setCurrentIndex(selected);
+    return Place(popup, name, design, anchors);
+}
+
+QProgressBar* NewProgressBar(QWidget* page, const char* name, const QRect& design, bool enabled = true)
+{
+    auto* bar = new QProgressBar(page);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setEnabled(enabled);
+    return Place(bar, name, design, kLTR);
+}
+
+QSlider* NewSlider(QWidget* page, const char* name, int top, int minimum, int maximum, int value)
+{
+    auto* slider = new QSlider(Qt::Horizontal, page);
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
+    slider->setSingleStep(1);
+    slider->setPageStep(20);
+    slider->setTracking(true);
+    slider->setTickPosition(QSlider::NoTicks);
+    slider->setEnabled(false);
+    return Place(slider, name, QRect(425, top, 468, 24), kLT);
+}
+
+void SetLineColor(QWidget* line, const QColor& color)
+{
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+}
+
+// A separator line: a filled strip one pixel wide, placed by ResizeLine.
+QWidget* NewLine(QWidget* page, const char* name, const QRect& design, QRgb colour)
+{
+    auto* line = new QWidget(page);
+    line->setObjectName(QLatin1String(name));
+    line->setAutoFillBackground(true);
+    SetLineColor(line, QColor(colour));
+    line->setGeometry(design);
+    return line;
+}
+
+}  // namespace
+
+void contCreaSistema::CreateControls()
+{
+    const auto addLbl = [this](int index, const QString& text, const QRect& design,
+                               Qt::Alignment alignment = Qt::AlignLeft, bool bold = false) {
+        const QByteArray name = QStringLiteral("lbl(%1)").arg(index).toLatin1();
+        lbl[static_cast<size_t>(index)] = NewLabel(this, name.constData(), text, design, kLT, alignment, 14, bold);
+    };
+    const Qt::Alignment right = Qt::AlignRight;
+
+    addLbl(5, QStringLiteral("Imposta le condizioni da applicare"), QRect(403, 0, 299, 24), Qt::AlignLeft, true);
+    addLbl(0, QStringLiteral("Seleziona i numeri da giocare"), QRect(5, 0, 299, 24), Qt::AlignLeft, true);
+    lblColRidottoNum = NewLabel(this, "lblColRidottoNum", QStringLiteral("0"), QRect(1155, 235, 100, 28), kTR, right);
+    lblColSistRid = NewLabel(this, "lblColSistRid", QStringLiteral("Sistema ridotto:"), QRect(935, 235, 215, 28), kLTR);
+    lblColIntegraliNum =
+        NewLabel(this, "lblColIntegraliNum", QStringLiteral("0"), QRect(1155, 145, 100, 28), kTR, right);
+    lblColSistInt =
+        NewLabel(this, "lblColSistInt", QStringLiteral("Sistema integrale:"), QRect(935, 145, 215, 28), kLTR);
+    lblColMatriceNum = NewLabel(this, "lblColMatriceNum", QStringLiteral("0"), QRect(1155, 100, 100, 28), kTR, right);
+    lblColSistMat = NewLabel(this, "lblColSistMat", QStringLiteral("Matrice"), QRect(935, 100, 215, 28), kLTR);
+    lblColCondizionateNum =
+        NewLabel(this, "lblColCondizionateNum", QStringLiteral("0"), QRect(1155, 190, 100, 28), kTR, right);
+    addLbl(3, QStringLiteral("Numeri delle ultime N estrazioni"), QRect(8, 462, 320, 22));
+    addLbl(2, QStringLiteral("Numeri più frequenti"), QRect(8, 410, 320, 22));
+    addLbl(1, QStringLiteral("Numeri più ritardatari"), QRect(8, 358, 320, 22));
+
+    oNumeri = Place(new Numbers55(this), "oNumeri", QRect(5, 25, 384, 215), kLT);
+    oNumeri->RadiusOutButtons = 6;
+    oNumeri->ColorBackground = QColor(QRgb(0x7AB1C7));
+    oNumeri->ColorBack = QColor(QRgb(0xFFFFFF));
+    oNumeri->ColorBackSel = QColor(QRgb(0x0F7FFE));
+    oNumeri->ColorBackDisable = QColor(QRgb(0xC0C0C0));
+    oNumeri->ColorBackOut = QColor(QRgb(0x0F7FFE));
+    oNumeri->ColorBorder = QColor(QRgb(0x64C2DC));
+    oNumeri->ColorBorderSel = QColor(QRgb(0x64C2DC));
+    oNumeri->ColorBorderDisable = QColor(QRgb(0x64C2DC));
+    oNumeri->ColorText = QColor(QRgb(0x333333));
+    oNumeri->ColorTextSel = QColor(QRgb(0xFFFFFE));
+    oNumeri->ColorTextDisable = QColor(QRgb(0xFFFFFF));
+    oNumeri->ColorTextOut = QColor(QRgb(0xFFFFFE));
+    oNumeri->TextFont = QStringLiteral("Open Sans");
+    oNumeri->TextSize = 13;
+    oNumeri->TextBold = false;
+
+    cmdAzzera = NewButton(this, "cmdAzzera", QStringLiteral("Azzera"), QRect(8, 252, 120, 30));
+    cmdSelTutti = NewButton(this, "cmdSelTutti", QStringLiteral("Sel. tutti"), QRect(134, 252, 120, 30));
+    cmdDeselAbilitati =
+        NewButton(this, "cmdDeselAbilitati", QStringLiteral("Desel. abilitati"), QRect(8, 288, 120, 30));
+    cmdSelAbilitati = NewButton(this, "cmdSelAbilitati", QStringLiteral("Sel. abilitati"), QRect(134, 288, 120, 30));
+    lblNumSel = NewLabel(this, "lblNumSel", QStringLiteral("Numeri selezionati: 0"), QRect(410, 694, 170, 22), kLB);
+    lblNumDesel = NewLabel(this, "lblNumDesel", QStringLiteral("Numeri liberi: 55"), QRect(590, 694, 140, 22), kLB);
+    lblNumDis = NewLabel(this, "lblNumDis", QStringLiteral("Numeri disabilitati: 0"), QRect(750, 694, 170, 22), kLB);
+    cmdRitardatari = NewButton(this, "cmdRitardatari", QStringLiteral("Esegui"), QRect(8, 382, 126, 30));
+    txtRitardatari = NewTextField(this, "txtRitardatari", QStringLiteral("30"), QRect(268, 383, 60, 28), 2, true);
+    cmdFrequenti = NewButton(this, "cmdFrequenti", QStringLiteral("Esegui"), QRect(8, 434, 126, 30));
+    txtFrequenti = NewTextField(this, "txtFrequenti", QStringLiteral("30"), QRect(268, 435, 60, 28), 2, true);
+    txtEstrazioni = NewTextField(this, "txtEstrazioni", QStringLiteral("3"), QRect(268, 487, 60, 28), 2, true);
+    cmdEstrazioni = NewButton(this, "cmdEstrazioni", QStringLiteral("Esegui"), QRect(8, 486, 126, 30));
+    txtSommaMin = NewTextField(this, "txtSommaMin", QStringLiteral("100"), QRect(760, 26, 60, 28), 3);
+    sldDistanzaMin = NewSlider(this, "sldDistanzaMin", 192, 1, 16, 4);
+    lblDistanzaEsemp = NewLabel(this, "lblDistanzaEsemp", QStringLiteral("Esempio ( 1 - 6 - 11 - 16 - 21 - 26 )"),
+                                QRect(430, 211, 250, 28), kLT, Qt::AlignLeft, 12);
+    sldDistanzaMax = NewSlider(this, "sldDistanzaMax", 267, 16, 84, 30);
+    ln1 = NewLine(this, "ln1", QRect(390, 25, 1, 663), 0xFFFFFF);
+    cboRitardatari = NewPopup(this, "cboRitardatari", kAzioni, 2, QRect(146, 387, 110, 20));
+    cboFrequenti = NewPopup(this, "cboFrequenti", kAzioni, 0, QRect(146, 439, 110, 20));
+    cboEstrazioni = NewPopup(this, "cboEstrazioni", kAzioni, 2, QRect(146, 491, 110, 20));
+    ln2 = NewLine(this, "ln2", QRect(922, 25, 1, 663), 0xFFFFFF);
+    cmdElabora = NewButton(this, "cmdElabora", QStringLiteral("Elabora sistema"), QRect(935, 25, 190, 30), kLTR);
+    cmdVisualRidotto = NewButton(this, "cmdVisualRidotto", QStringLiteral("Visualizza sistema elaborato"),
+                                 QRect(935, 292, 320, 30), kLTR);
+    cboRiduzione = NewPopup(this, "cboRiduzione",
+                            {QStringLiteral("Integrale - Garanzia del 5 con 5 numeri vincenti"),
+                             QStringLiteral("G4 - Garanzia del 4 con 5 numeri vincenti"),
+                             QStringLiteral("G3 - Garanzia del 3 con 5 numeri vincenti"),
+                             QStringLiteral("G2 - Garanzia del 2 con 5 numeri vincenti")},
+                            0, QRect(1025, 67, 230, 20), kLTR);
+    lblRiduzione = NewLabel(this, "lblRiduzione", QStringLiteral("Riduzione: "), QRect(935, 66, 80, 22), kLT);
+    lblColSistCond =
+        NewLabel(this, "lblColSistCond", QStringLiteral("Sistema condizionato:"), QRect(935, 190, 215, 28), kLTR);
+    prgCond = NewProgressBar(this, "prgCond", QRect(935, 215, 320, 20));
+    prgRid = NewProgressBar(this, "prgRid", QRect(935, 260, 320, 20));
+
+    grdSistema = Place(new QTableView(this), "grdSistema", QRect(935, 330, 320, 344),
+                       Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    grdSistema->setFont(ControlStyle::Font(QStringLiteral("System"), 13, false));
+    grdSistema->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSistema->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSistema->setSortingEnabled(false);
+    grdSistema->setShowGrid(false);
+    grdSistema->verticalHeader()->setVisible(false);
+    grdSistema->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdSistema->verticalHeader()->setDefaultSectionSize(24);
+    grdSistema->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdSistema->horizontalHeader()->setSectionsMovable(false);
+    grdSistema->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grdSistema->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    prgMat = NewProgressBar(this, "prgMat", QRect(932, 126, 320, 20), false);
+    prgInt = NewProgressBar(this, "prgInt", QRect(935, 170, 320, 20));
+    cmdFerma = NewButton(this, "cmdFerma", QStringLiteral("Ferma"), QRect(1137, 25, 118, 30), kTR);
+    cmdSalvaSistema = NewButton(this, "cmdSalvaSistema", QStringLiteral("Salva sistema"), QRect(935, 684, 320, 30),
+                                Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    txtGrp01_11_Min = NewTextField(this, "txtGrp01_11_Min", QStringLiteral("1"), QRect(470, 322, 40, 28), 2);
+    txtGrp01_11_Max = NewTextField(this, "txtGrp01_11_Max", QStringLiteral("1"), QRect(514, 322, 40, 28), 2);
+    addLbl(6, QStringLiteral("Min. -- Max."), QRect(470, 294, 84, 28), Qt::AlignHCenter);
+    txtGrp12_22_Min = NewTextField(this, "txtGrp12_22_Min", QStringLiteral("0"), QRect(470, 354, 40, 28), 2);
+    txtGrp12_22_Max = NewTextField(this, "txtGrp12_22_Max", QStringLiteral("1"), QRect(514, 354, 40, 28), 2);
+    txtGrp23_33_Min = NewTextField(this, "txtGrp23_33_Min", QStringLiteral("0"), QRect(470, 386, 40, 28), 2);
+    txtGrp23_33_Max = NewTextField(this, "txtGrp23_33_Max", QStringLiteral("1"), QRect(514, 386, 40, 28), 2);
+    txtGrp34_44_Min = NewTextField(this, "txtGrp34_44_Min", QStringLiteral("0"), QRect(470, 418, 40, 28), 2);
+    txtGrp34_44_Max = NewTextField(this, "txtGrp34_44_Max", QStringLiteral("1"), QRect(514, 418, 40, 28), 2);
+    txtGrp45_55_Min = NewTextField(this, "txtGrp45_55_Min", QStringLiteral("0"), QRect(470, 450, 40, 28), 2);
+    txtGrp45_55_Max = NewTextField(this, "txtGrp45_55_Max", QStringLiteral("1"), QRect(514, 450, 40, 28), 2);
+    cmdSelGemelli = NewButton(this, "cmdSelGemelli", QStringLiteral("Sel. gemelli"), QRect(8, 324, 120, 30));
+    cmdInvertiSel = NewButton(this, "cmdInvertiSel", QStringLiteral("Inverti sel."), QRect(260, 252, 120, 30));
+    cmdAbilitaTutti = NewButton(this, "cmdAbilitaTutti", QStringLiteral("Abilita tutti"), QRect(260, 288, 120, 30));
+    txtGemelliMax = NewTextField(this, "txtGemelliMax", QStringLiteral("1"), QRect(850, 322, 40, 28), 2);
+    txtGemelliMin = NewTextField(this, "txtGemelliMin", QStringLiteral("0"), QRect(806, 322, 40, 28), 2);
+    cmdDisabSel = NewButton(this, "cmdDisabSel", QStringLiteral("Disabilita sel."), QRect(260, 324, 120, 30));
+    cmdAzzeraCondizioni =
+        NewButton(this, "cmdAzzeraCondizioni", QStringLiteral("Azzera condizioni"), QRect(403, 576, 160, 30));
+    addLbl(7, QStringLiteral("Applica algoritmo"), QRect(8, 514, 320, 22));
+    cmdEseguiAlgoritmo = NewButton(this, "cmdEseguiAlgoritmo", QStringLiteral("Esegui"), QRect(8, 538, 126, 30));
+    cboAlgoritmi = NewPopup(this, "cboAlgoritmi", kAzioni, 2, QRect(146, 543, 182, 20));
+    cmdNumeriCasuali = NewButton(this, "cmdNumeriCasuali", QStringLiteral("Numeri casuali"), QRect(134, 324, 120, 30));
+    txtFissa1 = NewTextField(this, "txtFissa1", QStringLiteral("0"), QRect(806, 418, 84, 28), 2);
+    addLbl(4, QStringLiteral("e"), QRect(820, 25, 25, 28), Qt::AlignHCenter);
+    txtSommaMax = NewTextField(this, "txtSommaMax", QStringLiteral("200"), QRect(850, 26, 60, 28), 3);
+    txtFissa2 = NewTextField(this, "txtFissa2", QStringLiteral("0"), QRect(806, 449, 84, 28), 2);
+    chkSomme = NewCheckBox(this, "chkSomme", QStringLiteral("La Somma dei numeri deve essere compresa tra"),
+                           QRect(403, 30, 354, 20));
+    chkPariDispari = NewCheckBox(this, "chkPariDispari",
+                                 QStringLiteral("Estrai solo le sestine con queste combinazioni Pari/Dispari"),
+                                 QRect(403, 67, 500, 20));
+    chkPariDisp05 = NewCheckBox(this, "chkPariDisp05", QStringLiteral("0 Pari / 5 Dispari"), QRect(420, 94, 139, 20));
+    chkPariDisp14 = NewCheckBox(this, "chkPariDisp14", QStringLiteral("1 Pari / 4 Dispari"), QRect(570, 94, 139, 20));
+    chkPariDisp23 =
+        NewCheckBox(this, "chkPariDisp23", QStringLiteral("2 Pari / 3 Dispari"), QRect(721, 94, 139, 20), true);
+    chkPariDisp32 =
+        NewCheckBox(this, "chkPariDisp32", QStringLiteral("3 Pari / 2 Dispari"), QRect(420, 122, 139, 20), true);
+    chkPariDisp41 =
+        NewCheckBox(this, "chkPariDisp41", QStringLiteral("4 Pari / 1 Dispari"), QRect(571, 122, 139, 20), true);
+    chkPariDisp50 = NewCheckBox(this, "chkPariDisp50", QStringLiteral("5 Pari / 0 Dispari"), QRect(721, 122, 139, 20));
+    chkDistanzaMin = NewCheckBox(this, "chkDistanzaMin",
+                                 QStringLiteral("Estrai solo le sestine con una Distanza Minima tra i numeri di: 4"),
+                                 QRect(403, 170, 500, 20));
+    chkDistanzaMax = NewCheckBox(this, "chkDistanzaMax",
+                                 QStringLiteral("Estrai solo le sestine con una Distanza Massima tra i numeri di: 30"),
+                                 QRect(403, 245, 500, 20));
+    chkGrp_01_11 = NewCheckBox(this, "chkGrp_01_11", QStringLiteral("01-11"), QRect(403, 328, 65, 20));
+    chkGrp_12_22 = NewCheckBox(this, "chkGrp_12_22", QStringLiteral("12-22"), QRect(403, 360, 65, 20));
+    chkGrp_23_33 = NewCheckBox(this, "chkGrp_23_33", QStringLiteral("23-33"), QRect(403, 392, 65, 20));
+    chkGrp_34_44 = NewCheckBox(this, "chkGrp_34_44", QStringLiteral("34-44"), QRect(403, 424, 65, 20));
+    chkGrp_45_55 = NewCheckBox(this, "chkGrp_45_55", QStringLiteral("45-55"), QRect(403, 456, 65, 20));
+    chkFissa1 = NewCheckBox(this, "chkFissa1", QStringLiteral("Fissa 1"), QRect(729, 424, 75, 20));
+    chkGemelli = NewCheckBox(this, "chkGemelli", QStringLiteral("Gemelli"), QRect(729, 328, 75, 20));
+    chkFissa2 = NewCheckBox(this, "chkFissa2", QStringLiteral("Fissa 2"), QRect(729, 456, 75, 20));
+    ln3 = NewLine(this, "ln3", QRect(405, 690, 506, 1), 0x0F7FFE);
+    chkGrpNum1 = NewCheckBox(this, "chkGrpNum1", QStringLiteral("1° Gruppo di numeri"), QRect(403, 502, 160, 20), false,
+                             0x0080FF);
+    cmdGrpNum1 = NewButton(this, "cmdGrpNum1", QStringLiteral("Seleziona 1° gruppo"), QRect(403, 527, 160, 30));
+    chkGrpNum2 = NewCheckBox(this, "chkGrpNum2", QStringLiteral("2° Gruppo di numeri"), QRect(566, 502, 160, 20), false,
+                             0xFF8040);
+    cmdGrpNum2 = NewButton(this, "cmdGrpNum2", QStringLiteral("Seleziona 2° gruppo"), QRect(566, 527, 160, 30));
+    chkGrpNum3 = NewCheckBox(this, "chkGrpNum3", QStringLiteral("3° Gruppo di numeri"), QRect(729, 502, 160, 20), false,
+                             0x00FF80);
+    cmdGrpNum3 = NewButton(this, "cmdGrpNum3", QStringLiteral("Seleziona 3° gruppo"), QRect(729, 527, 160, 30));
+    for (CustButton* button : {cmdGrpNum1, cmdGrpNum2, cmdGrpNum3})
+        button->setEnabled(false);
+
+    // Keyboard order: the fields, popups, sliders and the grid by their tab indices.
+    QWidget* const order[] = {cboRitardatari,  txtRitardatari,  cboFrequenti,    txtFrequenti,    cboEstrazioni,
+                              txtEstrazioni,   cboAlgoritmi,    txtSommaMin,     txtSommaMax,     sldDistanzaMin,
+                              sldDistanzaMax,  txtGrp01_11_Min, txtGrp01_11_Max, txtGrp12_22_Min, txtGrp12_22_Max,
+                              txtGrp23_33_Min, txtGrp23_33_Max, txtGrp34_44_Min, txtGrp34_44_Max, txtGrp45_55_Min,
+                              txtGrp45_55_Max, txtGemelliMin,   txtGemelliMax,   txtFissa1,       txtFissa2,
+                              cboRiduzione,    grdSistema};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void contCreaSistema::OpenPage()
+{
+    SetBackgroundColor(mColor::WindowBackground());
+    oNumeri->ColorBackground = mColor::WindowBackground();
+    oNumeri->ColorBorder = mColor::WindowBorder();
+    oNumeri->ColorBorderSel = mColor::WindowBorder();
+    oNumeri->ColorBorderDisable = mColor::WindowBorder();
+    oNumeri->update();
+    for (QWidget* line : {ln1, ln2, ln3})
+        SetLineColor(line, mColor::WindowBorder());
+    for (QLabel* label : lbl)
+        SetTextColor(label, mColor::WindowBackText());
+    for (QLabel* label :
+         {lblColCondizionateNum, lblColIntegraliNum, lblColMatriceNum, lblColRidottoNum, lblColSistCond, lblColSistInt,
+          lblColSistMat, lblColSistRid, lblDistanzaEsemp, lblNumDesel, lblNumDis, lblNumSel, lblRiduzione})
+        SetTextColor(label, mColor::WindowBackText());
+    for (QComboBox* popup : {cboRitardatari, cboFrequenti, cboEstrazioni}) {
+        popup->setGeometry(popup->x(), popup->y() - 3, popup->width(), 28);
+        QFont font = popup->font();
+        font.setPixelSize(14);
+        popup->setFont(font);
+    }
+    txtSommaMin->move(txtSommaMin->x(), 24);
+    txtSommaMax->move(txtSommaMax->x(), txtSommaMin->y());
+    ResizeLine();
+    AzzeraCondizioni();
+    PageContainer::OpenPage();
+}
+
+void contCreaSistema::ResizeLine()
+{
+    // The lines are placed in the page's own coordinates.
+    const int h = height();
+    ln1->setGeometry(390, 34, 1, h - 11 - 34);
+    ln2->setGeometry(923, 34, 1, h - 11 - 34);
+    ln3->setGeometry(400, h - 26, 913 - 400, 1);
+}
+
+void contCreaSistema::resizeEvent(QResizeEvent* event)
+{
+    PageContainer::resizeEvent(event);
+    ResizeLine();
+}

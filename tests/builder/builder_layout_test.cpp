@@ -1,0 +1,137 @@
+#include "builder/cont_crea_sistema.h"
+#include "builder_page.h"
+#include "ui/cont_check_box.h"
+#include "ui/cust_button.h"
+#include "ui/numbers55.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList Items(const QComboBox* popup)
+{
+    QStringList items;
+    for (int i = 0; i < popup->count(); ++i)
+        items.append(popup->itemText(i));
+    return items;
+}
+
+}  // namespace
+
+TEST(BuilderLayout, ABuiltPageStandsAsDesigned)
+{
+    contCreaSistema page;
+    EXPECT_EQ(page.size(), QSize(1260, 719));
+    EXPECT_EQ(page.lblNumSel->text(), QStringLiteral("Numeri selezionati: 0"));
+    EXPECT_EQ(page.lblNumDesel->text(), QStringLiteral("Numeri liberi: 55"));
+    EXPECT_EQ(page.lblNumDis->text(), QStringLiteral("Numeri disabilitati: 0"));
+    for (const QLabel* count :
+         {page.lblColMatriceNum, page.lblColIntegraliNum, page.lblColCondizionateNum, page.lblColRidottoNum})
+        EXPECT_EQ(count->text(), QStringLiteral("0"));
+    for (const QProgressBar* bar : {page.prgMat, page.prgInt, page.prgCond, page.prgRid}) {
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(bar->maximum(), 100);
+    }
+
+    const QStringList azioni = {QStringLiteral("Seleziona"), QStringLiteral("Deseleziona"),
+                                QStringLiteral("Disabilita")};
+    EXPECT_EQ(Items(page.cboRitardatari), azioni);
+    EXPECT_EQ(Items(page.cboFrequenti), azioni);
+    EXPECT_EQ(Items(page.cboEstrazioni), azioni);
+    EXPECT_EQ(page.cboRitardatari->currentIndex(), 2);
+    EXPECT_EQ(page.cboFrequenti->currentIndex(), 0);
+    EXPECT_EQ(page.cboEstrazioni->currentIndex(), 2);
+    EXPECT_EQ(Items(page.cboRiduzione), (QStringList{QStringLiteral("Integrale - Garanzia del 5 con 5 numeri vincenti"),
+                                                     QStringLiteral("G4 - Garanzia del 4 con 5 numeri vincenti"),
+                                                     QStringLiteral("G3 - Garanzia del 3 con 5 numeri vincenti"),
+                                                     QStringLiteral("G2 - Garanzia del 2 con 5 numeri vincenti")}));
+    EXPECT_EQ(page.cboRiduzione->currentIndex(), 0);
+
+    const struct {
+        const QLineEdit* field;
+        const char* text;
+        int maxLength;
+        bool enabled;
+    } fields[] = {
+        {page.txtRitardatari, "30", 2, true},  {page.txtFrequenti, "30", 2, true},
+        {page.txtEstrazioni, "3", 2, true},    {page.txtSommaMin, "100", 3, false},
+        {page.txtSommaMax, "200", 3, false},   {page.txtGrp01_11_Min, "1", 2, false},
+        {page.txtGrp01_11_Max, "1", 2, false}, {page.txtGrp45_55_Min, "0", 2, false},
+        {page.txtGemelliMin, "0", 2, false},   {page.txtGemelliMax, "1", 2, false},
+        {page.txtFissa1, "0", 2, false},       {page.txtFissa2, "0", 2, false},
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(f.field->text(), QLatin1String(f.text)) << qPrintable(f.field->objectName());
+        EXPECT_EQ(f.field->maxLength(), f.maxLength) << qPrintable(f.field->objectName());
+        EXPECT_EQ(f.field->isEnabled(), f.enabled) << qPrintable(f.field->objectName());
+    }
+
+    EXPECT_EQ(page.sldDistanzaMin->minimum(), 1);
+    EXPECT_EQ(page.sldDistanzaMin->maximum(), 16);
+    EXPECT_EQ(page.sldDistanzaMin->value(), 4);
+    EXPECT_EQ(page.sldDistanzaMax->minimum(), 16);
+    EXPECT_EQ(page.sldDistanzaMax->maximum(), 84);
+    EXPECT_EQ(page.sldDistanzaMax->value(), 30);
+    EXPECT_FALSE(page.sldDistanzaMin->isEnabled());
+    EXPECT_FALSE(page.prgMat->isEnabled());
+    for (const CustButton* button : {page.cmdGrpNum1, page.cmdGrpNum2, page.cmdGrpNum3})
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(page.cmdFerma->isEnabled());
+    for (const contCheckBox* box : {page.chkPariDisp23, page.chkPariDisp32, page.chkPariDisp41})
+        EXPECT_TRUE(box->Value());
+    for (const contCheckBox* box :
+         {page.chkPariDisp05, page.chkPariDisp14, page.chkPariDisp50, page.chkSomme, page.chkGrpNum1})
+        EXPECT_FALSE(box->Value());
+    EXPECT_EQ(page.lbl[0]->text(), QStringLiteral("Seleziona i numeri da giocare"));
+    EXPECT_EQ(page.lbl[7]->text(), QStringLiteral("Applica algoritmo"));
+    EXPECT_EQ(page.lbl[4]->text(), QStringLiteral("e"));
+}
+
+TEST(BuilderLayout, OpeningMovesThePopupsAndTheSumFieldsAndPlacesTheLines)
+{
+    contCreaSistema page;
+    page.sldDistanzaMin->setValue(7);
+    page.OpenPage();
+    EXPECT_EQ(page.cboRitardatari->geometry(), QRect(146, 384, 110, 28));
+    EXPECT_EQ(page.cboFrequenti->geometry(), QRect(146, 436, 110, 28));
+    EXPECT_EQ(page.cboEstrazioni->geometry(), QRect(146, 488, 110, 28));
+    EXPECT_EQ(page.txtSommaMin->y(), 24);
+    EXPECT_EQ(page.txtSommaMax->y(), 24);
+    EXPECT_EQ(page.ln1->geometry(), QRect(390, 34, 1, 674));
+    EXPECT_EQ(page.ln2->geometry(), QRect(923, 34, 1, 674));
+    EXPECT_EQ(page.ln3->geometry(), QRect(400, 693, 513, 1));
+    // The opening's reset runs before ParentWindow is set: the sliders keep their values.
+    EXPECT_EQ(page.sldDistanzaMin->value(), 7);
+    EXPECT_EQ(page.txtGrp01_11_Max->text(), QStringLiteral("2"));
+    EXPECT_EQ(page.txtGemelliMin->text(), QStringLiteral("1"));
+    EXPECT_FALSE(page.chkPariDisp23->isEnabled());
+    EXPECT_TRUE(page.chkPariDisp23->Value());
+}
+
+TEST(BuilderLayout, ResizingStretchesTheRunAreaAndKeepsTheLeftAndMiddle)
+{
+    contCreaSistema page;
+    page.OpenPage();
+    page.show();
+    page.resize(1460, 819);
+    EXPECT_EQ(page.cmdElabora->geometry(), QRect(935, 25, 390, 30));
+    EXPECT_EQ(page.cmdFerma->geometry(), QRect(1337, 25, 118, 30));
+    EXPECT_EQ(page.cboRiduzione->geometry(), QRect(1025, 67, 430, 20));
+    EXPECT_EQ(page.lblRiduzione->geometry(), QRect(935, 66, 80, 22));
+    EXPECT_EQ(page.lblColRidottoNum->geometry(), QRect(1355, 235, 100, 28));
+    EXPECT_EQ(page.prgRid->geometry(), QRect(935, 260, 520, 20));
+    EXPECT_EQ(page.grdSistema->geometry(), QRect(935, 330, 520, 444));
+    EXPECT_EQ(page.cmdSalvaSistema->geometry(), QRect(935, 784, 520, 30));
+    EXPECT_EQ(page.lblNumSel->geometry(), QRect(410, 794, 170, 22));
+    EXPECT_EQ(page.oNumeri->geometry(), QRect(5, 25, 384, 215));
+    EXPECT_EQ(page.cboRitardatari->geometry(), QRect(146, 384, 110, 28));
+    EXPECT_EQ(page.ln3->geometry(), QRect(400, 793, 513, 1));
+    EXPECT_EQ(page.ln1->geometry(), QRect(390, 34, 1, 774));
+}
