@@ -1,4 +1,5 @@
 #include "benchmark.h"
+#include "generate_command.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -7,10 +8,13 @@
 // quintaroll-bench [--list] [name...]: runs the named benchmarks, or all of them, and
 // prints "name: value unit" for each. A benchmark that cannot run is reported on stderr
 // and makes the exit status 1.
+// quintaroll-bench generate ...: writes the columns of a generated system (generate_command.h).
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
+    if (wanted.value(0) == QLatin1String("generate"))
+        return ComandoGenera(wanted.mid(1));
     const bool listOnly = wanted.removeAll(QStringLiteral("--list")) > 0;
 
     int status = 0;

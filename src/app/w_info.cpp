@@ -1,15 +1,14 @@
 #include "app/w_info.h"
 
-#include "app/program_picture.h"
-#include "app/rectangle_shape.h"
 #include "app/url_opener.h"
 #include "common/app_version.h"
 #include "ui/cust_button.h"
 #include "ui/cust_image_button.h"
 #include "ui/m_color.h"
 #include "ui/m_funz.h"
+#include "ui/program_picture.h"
+#include "ui/rectangle_shape.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,17 +36,15 @@ private:
     QPixmap m_picture;
 };
 
-QString programFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
-
 const QPixmap& imgLogo128()
 {
-    static const QPixmap picture = LoadProgramPicture(programFolder(), QStringLiteral("imgLogo128"), 3);
+    static const QPixmap picture = LoadProgramPicture(ProgramFolder(), QStringLiteral("imgLogo128"), 3);
     return picture;
 }
 
 const QPixmap& img_trustpilot()
 {
-    static const QPixmap picture = LoadProgramPicture(programFolder(), QStringLiteral("img_trustpilot"), 2);
+    static const QPixmap picture = LoadProgramPicture(ProgramFolder(), QStringLiteral("img_trustpilot"), 2);
     return picture;
 }
 

@@ -4,7 +4,7 @@
 #include "ui/anchors.h"
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
-#include "app/program_picture.h"
+#include "ui/program_picture.h"
 #include "app/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
 #include <exception>
@@ -345,9 +346,12 @@ void wMain::cmdAlgoritmi_Action()
     tbPage->setCurrentIndex(3);
 }
 
+// The stored calibration is loaded at every press.
 void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
+    cntImpStampa->LoadSettings();
+    cntImpStampa->txtZoomX->setFocus();
     tbPage->setCurrentIndex(4);
 }
 
@@ -441,6 +445,7 @@ void wMain::Open()
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("sistemi salvati", [this] { cntSistSalvati->RefreshData(0); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
+    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
     runStep("condizioni", [this] { resetBuilderConditions(); });
 }

@@ -9,7 +9,8 @@ class ListGridModel;
 class QPainter;
 
 // How a grid's cells are painted: the background fills the whole cell (rows past the
-// last one included), the text style gives the pen and the weight of the cell's text.
+// last one included), the text style gives the pen, the weight and the pixel size of the
+// cell's text (0 keeps the grid's font size).
 class ArchiveCellPainter : public ListGridPainter {
 public:
     // The painter's origin is the cell's top-left corner; `size` is the cell's.
@@ -44,4 +45,5 @@ public:
 private:
     ListGridModel* m_model;
     const ArchiveCellPainter* m_painter = nullptr;
+    int m_rowHeight = kRowHeight;
 };

@@ -25,35 +25,35 @@ std::vector<qint64> NumeriRegola(DbSQLite& archive, const AL02_REGOLE& regola)
     const qint64 dal = regola.AL02_DAL;
     const qint64 al = regola.AL02_AL;
     switch (static_cast<Tipologia>(regola.AL02_TIPO)) {
-        case Tipologia::Gemelli:
-            return {11, 22, 33, 44, 55};
-        case Tipologia::Decadi:
-            return {10, 20, 30, 40, 50};
-        default:
-            break;
+    case Tipologia::Gemelli:
+        return {11, 22, 33, 44, 55};
+    case Tipologia::Decadi:
+        return {10, 20, 30, 40, 50};
+    default:
+        break;
     }
     if (al < dal)
         return {};
     switch (static_cast<Tipologia>(regola.AL02_TIPO)) {
-        case Tipologia::NumeriPiuRitardatari:
-            return mDB::GetRs_ST03_RitardatariDaA(archive, dal, al);
-        case Tipologia::NumeriPiuFrequenti:
-            return mDB::GetRs_ST03_FrequentiDaA(archive, dal, al);
-        case Tipologia::UltimeEstrazioni:
-            return mDB::GetRs_UltimeEstrazioniDaA(archive, dal, al);
-        case Tipologia::DaPosRitardoUltimeEstrazioni:
-            return mDB::GetRs_UltimeEstrazioniPosRitardoDaA(archive, dal, al);
-        case Tipologia::DaPosFrequenzaUltimeEstrazioni:
-            return mDB::GetRs_UltimeEstrazioniPosFrequenzaDaA(archive, dal, al);
-        case Tipologia::NumeriEsatti: {
-            // Only the board's numbers can be acted on: the range is cut to 1..55.
-            std::vector<qint64> numeri;
-            for (qint64 n = std::max<qint64>(dal, 1); n <= std::min<qint64>(al, 55); ++n)
-                numeri.push_back(n);
-            return numeri;
-        }
-        default:
-            return {};
+    case Tipologia::NumeriPiuRitardatari:
+        return mDB::GetRs_ST03_RitardatariDaA(archive, dal, al);
+    case Tipologia::NumeriPiuFrequenti:
+        return mDB::GetRs_ST03_FrequentiDaA(archive, dal, al);
+    case Tipologia::UltimeEstrazioni:
+        return mDB::GetRs_UltimeEstrazioniDaA(archive, dal, al);
+    case Tipologia::DaPosRitardoUltimeEstrazioni:
+        return mDB::GetRs_UltimeEstrazioniPosRitardoDaA(archive, dal, al);
+    case Tipologia::DaPosFrequenzaUltimeEstrazioni:
+        return mDB::GetRs_UltimeEstrazioniPosFrequenzaDaA(archive, dal, al);
+    case Tipologia::NumeriEsatti: {
+        // Only the board's numbers can be acted on: the range is cut to 1..55.
+        std::vector<qint64> numeri;
+        for (qint64 n = std::max<qint64>(dal, 1); n <= std::min<qint64>(al, 55); ++n)
+            numeri.push_back(n);
+        return numeri;
+    }
+    default:
+        return {};
     }
 }
 

@@ -23,19 +23,19 @@ bool SulTabellone(qint64 n)
 qint64 NuovoStato(Strumento strumento, qint64 stato)
 {
     switch (strumento) {
-        case Strumento::Azzera:
-            return kLibero;
-        case Strumento::SelTutti:
-        case Strumento::SelGemelli:
-            return stato == kDisabilitato ? stato : kSelezionato;
-        case Strumento::DeselAbilitati:
-            return stato == kDisabilitato ? stato : kLibero;
-        case Strumento::InvertiSel:
-            return stato == kSelezionato ? kLibero : stato == kLibero ? kSelezionato : stato;
-        case Strumento::AbilitaTutti:
-            return stato == kDisabilitato ? kLibero : stato;
-        case Strumento::DisabSel:
-            return stato == kSelezionato ? kDisabilitato : stato;
+    case Strumento::Azzera:
+        return kLibero;
+    case Strumento::SelTutti:
+    case Strumento::SelGemelli:
+        return stato == kDisabilitato ? stato : kSelezionato;
+    case Strumento::DeselAbilitati:
+        return stato == kDisabilitato ? stato : kLibero;
+    case Strumento::InvertiSel:
+        return stato == kSelezionato ? kLibero : stato == kLibero ? kSelezionato : stato;
+    case Strumento::AbilitaTutti:
+        return stato == kDisabilitato ? kLibero : stato;
+    case Strumento::DisabSel:
+        return stato == kSelezionato ? kDisabilitato : stato;
     }
     return stato;
 }
@@ -77,21 +77,21 @@ void ApplicaComando(qint64 comando, std::span<const qint64> numeri, Stati& stati
         if (!SulTabellone(n))
             continue;
         switch (static_cast<Comando>(comando)) {
-            case Comando::Seleziona:
-                stati[n] = kSelezionato;
-                break;
-            case Comando::Deseleziona:
-                stati[n] = kLibero;
-                break;
-            case Comando::Disabilita:
-                stati[n] = kDisabilitato;
-                break;
-            case Comando::InvertiSelezione:
-                if (invertiti.insert(n).second)
-                    stati[n] = NuovoStato(Strumento::InvertiSel, stati[n]);
-                break;
-            default:
-                return;
+        case Comando::Seleziona:
+            stati[n] = kSelezionato;
+            break;
+        case Comando::Deseleziona:
+            stati[n] = kLibero;
+            break;
+        case Comando::Disabilita:
+            stati[n] = kDisabilitato;
+            break;
+        case Comando::InvertiSelezione:
+            if (invertiti.insert(n).second)
+                stati[n] = NuovoStato(Strumento::InvertiSel, stati[n]);
+            break;
+        default:
+            return;
         }
     }
 }

@@ -24,9 +24,14 @@ contCreaSistema::contCreaSistema(QWidget* parent) : PageContainer(parent)
     resize(kDesignSize);
     CreateControls();
     BindEvents();
+    CreaElaborazione();
     m_fileChooser = [this] {
-        return QFileDialog::getOpenFileName(HostWindow(), QStringLiteral("Importa numeri da CSV"), QString(),
-                                            QStringLiteral("All File (*);;CSV File (*.csv);;TXT File (*.txt)"));
+        QFileDialog dialog(HostWindow(), QStringLiteral("Importa numeri da CSV"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(
+            {QStringLiteral("All File (*)"), QStringLiteral("CSV File (*.csv)"), QStringLiteral("TXT File (*.txt)")});
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Importa da CSV"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
@@ -144,12 +149,7 @@ bool contCreaSistema::ImportaNumeri(const QList<qint64>& numeri)
             QStringLiteral("Attendi la fine dell'elaborazione del sistema, poi importa di nuovo i numeri."), false);
         return false;
     }
-    BoardTools::Stati stati = oNumeri->Numeri;
-    BoardTools::ApplicaComando(static_cast<qint64>(BoardTools::Comando::Seleziona),
-                               std::vector<qint64>(numeri.begin(), numeri.end()), stati);
-    MostraStati(stati);
-    AggiornaLabel();
-    bSistemaDaRiElaborare = true;
+    SelezionaNumeri(std::vector<qint64>(numeri.begin(), numeri.end()));
     return true;
 }
 
@@ -173,8 +173,13 @@ void contCreaSistema::ImportaNumeriDaFile(const QString& path)
                           false);
         return;
     }
+    SelezionaNumeri(*numeri);
+}
+
+void contCreaSistema::SelezionaNumeri(std::span<const qint64> numeri)
+{
     BoardTools::Stati stati = oNumeri->Numeri;
-    BoardTools::ApplicaComando(static_cast<qint64>(BoardTools::Comando::Seleziona), *numeri, stati);
+    BoardTools::ApplicaComando(static_cast<qint64>(BoardTools::Comando::Seleziona), numeri, stati);
     MostraStati(stati);
     AggiornaLabel();
     bSistemaDaRiElaborare = true;

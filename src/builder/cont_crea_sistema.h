@@ -2,6 +2,7 @@
 
 #include "archive/draw_handover.h"
 #include "builder/board_tools.h"
+#include "builder/compact_columns.h"
 #include "builder/number_pickers.h"
 #include "builder/re_elaboration_mark.h"
 #include "builder/run_conditions.h"
@@ -11,8 +12,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <span>
 
 class CustButton;
+class ElaborazioneSistema;
+class GrigliaSistema;
+struct MarcheGriglia;
 class Numbers55;
 class PageHost;
 class QComboBox;
@@ -20,7 +26,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QSlider;
-class QTableView;
+class QTimer;
 class contCheckBox;
 
 // The system builder page. At the left the board of the 55 numbers with its tools and the
@@ -154,8 +160,8 @@ public:
     QLabel* lblColSistCond = nullptr;
     QProgressBar* prgCond = nullptr;
     QProgressBar* prgRid = nullptr;
-    // The result grid; the run gives it its model.
-    QTableView* grdSistema = nullptr;
+    // The result grid of the built system.
+    GrigliaSistema* grdSistema = nullptr;
     QProgressBar* prgMat = nullptr;
     QProgressBar* prgInt = nullptr;
     CustButton* cmdFerma = nullptr;
@@ -211,6 +217,41 @@ public:
     contCheckBox* chkGrpNum3 = nullptr;
     CustButton* cmdGrpNum3 = nullptr;
 
+    // --- The generation run (cont_crea_sistema_run.cpp) ------------------------------------
+
+    // The built system: the reduced columns of the last completed run, or the saved system
+    // that CaricaRidotte loaded. After a stopped run it is no system: showing and saving
+    // stay off until a run completes or a system is loaded.
+    const ColonneCompatte& Ridotte() const;
+    // Takes a saved system's columns as the built system (refused while a run is on) and
+    // makes showing and saving usable again; the grid shows them at VisualizzaRidotto.
+    bool CaricaRidotte(const ColonneCompatte& colonne);
+    // Shows the built system in grdSistema, one row per column, in place of what it showed.
+    void VisualizzaRidotto();
+    // Asks for a name and stores the built system with the panel's settings, header and
+    // columns together; a failure is said and leaves nothing behind.
+    void SalvaSistema();
+    // The end of a completed run: unlocks the page and says so.
+    void FineElaborazione();
+    // The end of a stopped run: counts, captions and bars back to rest, the page unlocked
+    // with showing and saving kept off, and the message.
+    void FermaElaborazione();
+
+    // The run's stages and lists; tests give it a seeded random source and a clock.
+    ElaborazioneSistema* Elaborazione() const { return m_elaborazione; }
+    // How SalvaSistema asks for the name (the wNomeSistema dialog unless replaced): the
+    // confirmed name, or none when the user cancelled.
+    void SetNameAsker(std::function<std::optional<QString>(const QString& proposto)> asker)
+    {
+        m_nameAsker = std::move(asker);
+    }
+
+    // The polling timers of the four stages, 300 ms each, on only while their stage runs.
+    QTimer* tmrMatrice = nullptr;
+    QTimer* tmrIntegrali = nullptr;
+    QTimer* tmrCondizionate = nullptr;
+    QTimer* tmrRidotte = nullptr;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -252,6 +293,8 @@ private:
     // The frame of every board tool: mark, change the board, refresh the counters.
     void ApplicaStrumento(BoardTools::Strumento strumento);
     void ApplicaPicker(NumberPickers::Fonte fonte, const QLineEdit* conteggio, const QComboBox* azione);
+    // Selects the numbers within 1..55, refreshes the counters and marks the page.
+    void SelezionaNumeri(std::span<const qint64> numeri);
     void RipaintaGriglia();
 
     void oNumeri_Action();
@@ -266,7 +309,26 @@ private:
     void cmdAzzeraCondizioni_Action();
     void cmdGrpNum_Action(int indice);
 
+    // The generation run.
+    void CreaElaborazione();
+    void cmdElabora_Action();
+    void cmdSalvaSistema_Action();
+    // A fixed number of 0 or less (or no number) becomes "0" with its box unticked.
+    void ControllaNumeriFissi();
+    void AvviaProcessoMatrice();
+    // A tick of stage 0..3's timer, also run at once when the stage's worker ends.
+    void tmrFase_Action(int fase);
+    void MostraSistemaPronto(bool pronto);
+    MarcheGriglia MarcheAttuali() const;
+
     QList<CampoCondizione> m_campi;
+    ElaborazioneSistema* m_elaborazione = nullptr;
+    std::function<std::optional<QString>(const QString&)> m_nameAsker;
+    // The page's count of changes when the run began: a change during the run keeps the
+    // re-elaboration mark.
+    quint64 m_modificheAllAvvio = 0;
+    // Ridotte holds a built or loaded system (not what a stopped run left).
+    bool m_sistemaPronto = true;
     std::function<QString()> m_fileChooser;
     bool m_elaborazioneInCorso = false;
 };

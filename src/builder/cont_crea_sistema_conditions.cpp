@@ -1,6 +1,7 @@
 // The builder page's conditions, user number groups and lock.
 #include "builder/cont_crea_sistema.h"
 
+#include "builder/builder_result_grid.h"
 #include "builder/condition_limits.h"
 #include "builder/w_gruppi_numeri.h"
 #include "common/numeric_text.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTableView>
 
 #include <utility>
 
@@ -110,18 +110,18 @@ void contCreaSistema::Campo_TextChange(const CampoCondizione& campo)
     QString corrected;
     bool spenta = false;
     switch (campo.tipo) {
-        case TipoCampo::Somma:
-            corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kSommaMassima);
-            break;
-        case TipoCampo::Conteggio:
-            corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kConteggioMassimo);
-            break;
-        case TipoCampo::Fissa: {
-            const ConditionLimits::Fissa fissa = ConditionLimits::CorreggiFissa(field->text());
-            corrected = fissa.testo;
-            spenta = fissa.spenta;
-            break;
-        }
+    case TipoCampo::Somma:
+        corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kSommaMassima);
+        break;
+    case TipoCampo::Conteggio:
+        corrected = ConditionLimits::Limita(field->text(), ConditionLimits::kConteggioMassimo);
+        break;
+    case TipoCampo::Fissa: {
+        const ConditionLimits::Fissa fissa = ConditionLimits::CorreggiFissa(field->text());
+        corrected = fissa.testo;
+        spenta = fissa.spenta;
+        break;
+    }
     }
     if (corrected != field->text()) {
         const QSignalBlocker block(field);

@@ -2,6 +2,7 @@
 // the colours and places they take when the page opens and is resized.
 #include "builder/cont_crea_sistema.h"
 
+#include "builder/builder_result_grid.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cont_check_box.h"
@@ -70,9 +71,12 @@ QLineEdit* NewTextField(QWidget* page, const char* name, const QString& text, co
 {
     auto* field = new QLineEdit(page);
     field->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
+    // Disabled, a field keeps the platform's disabled look.
     QPalette colours = field->palette();
-    colours.setColor(QPalette::Text, QColor(QRgb(0x191919)));
-    colours.setColor(QPalette::Base, QColor(QRgb(0xFEFEFE)));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Text, QColor(QRgb(0x191919)));
+        colours.setColor(group, QPalette::Base, QColor(QRgb(0xFEFEFE)));
+    }
     field->setPalette(colours);
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(maxLength);
@@ -239,7 +243,7 @@ void contCreaSistema::CreateControls()
     prgCond = NewProgressBar(this, "prgCond", QRect(935, 215, 320, 20));
     prgRid = NewProgressBar(this, "prgRid", QRect(935, 260, 320, 20));
 
-    grdSistema = Place(new QTableView(this), "grdSistema", QRect(935, 330, 320, 344),
+    grdSistema = Place(new GrigliaSistema(this), "grdSistema", QRect(935, 330, 320, 344),
                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     grdSistema->setFont(ControlStyle::Font(QStringLiteral("System"), 13, false));
     grdSistema->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -163,7 +163,8 @@ std::optional<IM01_IMP_STAMPANTE> GetClass_IM01();
 
 enum class Update_IM01_Result { Failed, Updated, Inserted };
 // Writes the nineteen values, rounded to the decimals the calibration keeps, into the row
-// rec.IM01_ID; inserts the row when it is missing.
+// rec.IM01_ID; inserts the row when it is missing. A value that is not finite is refused:
+// nothing is written.
 Update_IM01_Result Update_IM01(const IM01_IMP_STAMPANTE& rec);
 
 }  // namespace userDB

@@ -5,6 +5,7 @@
 #include "db/user_store_frame.h"
 
 #include <QStringList>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace userDB {
@@ -90,6 +91,12 @@ std::optional<IM01_IMP_STAMPANTE> GetClass_IM01()
 
 Update_IM01_Result Update_IM01(const IM01_IMP_STAMPANTE& rec)
 {
+    for (const ValoreIM01& valore : kValori) {
+        if (!std::isfinite(rec.*valore.field)) {
+            DebugLog::Write(QStringLiteral("userDB.Update_IM01 - valore non valido in ") + QLatin1String(valore.column));
+            return Update_IM01_Result::Failed;
+        }
+    }
     DbSQLite& db = uDB();
     Transaction transaction(db);
     QVariantList binds = valori(rec);

@@ -12,6 +12,7 @@
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
+#include "ui/file_dialogs.h"
 #include "ui/list_grid.h"
 #include "ui/list_grid_model.h"
 #include "ui/m_color.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,19 +50,6 @@ QStringList Texts(const std::array<QLineEdit*, 5>& fields)
     return texts;
 }
 
-QString ChooseCsvFile(QWidget* parent, const QString& proposedName)
-{
-    QFileDialog dialog(parent, QStringLiteral("Esporta sistema in CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Esporta in CSV"));
-    dialog.setNameFilter(QStringLiteral("CSV File (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
-}
-
 }  // namespace
 
 contSistemiSalvati::contSistemiSalvati(QWidget* parent)
@@ -73,9 +60,6 @@ contSistemiSalvati::contSistemiSalvati(QWidget* parent)
       m_risultati(std::make_unique<ListGridModel>())
 {
     setObjectName(QStringLiteral("contSistemiSalvati"));
-    m_chooseSaveFile = [this](const QString& proposedName) {
-        return ChooseCsvFile(ParentWindow ? ParentWindow->HostWindow() : window(), proposedName);
-    };
     resize(kDesignSize);
     CreateControls();
     cboAnno_Open(QDate::currentDate());
@@ -465,7 +449,9 @@ void contSistemiSalvati::EsportaInCSV()
     const QVariantMap record = selectedRecord();
     if (Ridotte().IsEmpty() || record.isEmpty())
         return;
-    const QString path = m_chooseSaveFile(record.value(QStringLiteral("SS01_NOME")).toString());
+    const QString path = FileDialogs::current().GetSaveFileName(
+        ParentWindow ? ParentWindow->HostWindow() : window(), QStringLiteral("Esporta sistema in CSV"),
+        record.value(QStringLiteral("SS01_NOME")).toString(), QStringLiteral("CSV File (*.csv)"));
     if (path.isEmpty())
         return;
     if (!EsportaColonneCSV(Ridotte(), path))

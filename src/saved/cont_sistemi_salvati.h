@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,11 +41,6 @@ public:
 
     // The columns of the selected system, the k-th in row k of grdColonne.
     const SavedColumns& Ridotte() const;
-
-    // Where the export asks for its file, given the proposed name: the chosen path, empty
-    // when the user cancelled. A save-file dialog unless replaced.
-    using SaveFileChooser = std::function<QString(const QString& proposedName)>;
-    void SetSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
 
     // The page's opening: its colours and the state of its buttons; raises Open only when a
     // system is selected.
@@ -144,5 +138,4 @@ private:
     std::vector<CheckDraws::Concorso> m_concorsi;
     DrawnNumbers m_drawn;
     Vincite m_vincite;
-    SaveFileChooser m_chooseSaveFile;
 };

@@ -91,6 +91,13 @@ void ListGrid::SetColumnWidths(const QString& widths)
     applyColumnWidths();
 }
 
+void ListGrid::SetRowHeight(int height)
+{
+    m_rowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    viewport()->update();
+}
+
 int ListGrid::RowCount() const { return model() ? model()->rowCount() : 0; }
 
 QString ListGrid::CellText(int row, int column) const

@@ -38,6 +38,8 @@ public:
     const ListGridPainter* CellPainter() const { return m_painter; }
     // Widths in column order joined by ",": pixels, or "*" for an equal share of the rest.
     void SetColumnWidths(const QString& widths);
+    // The height of every row.
+    void SetRowHeight(int height);
 
     int RowCount() const;
     QString CellText(int row, int column) const;

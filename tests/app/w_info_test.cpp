@@ -1,4 +1,4 @@
-#include "app/rectangle_shape.h"
+#include "ui/rectangle_shape.h"
 #include "app/w_info.h"
 #include "recording_url_opener.h"
 #include "ui/cust_button.h"

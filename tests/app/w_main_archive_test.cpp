@@ -5,6 +5,7 @@
 #include "db/archive_store.h"
 #include "db/giocaonline_store.h"
 #include "db/user_store.h"
+#include "matrices/cont_matrici.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/temp_folder.h"
 #include "sync/draw_import.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -81,7 +83,7 @@ private:
 };
 
 // The main window opened on a data folder seeded as at a first start, whose archive holds
-// the given draws.
+// the given draws; prepare, when given, may change the data folder before the window opens.
 struct OpenedMainWindow {
     TempFolder user;
     STARTUP start{binDir(), user.path()};
@@ -89,13 +91,12 @@ struct OpenedMainWindow {
     QStringList notices;
     int refreshes = 0;  // ends of complete refreshes of the archive page
 
-    // seed writes into the seeded data folder before the window opens.
     explicit OpenedMainWindow(const std::vector<ParsedDraw>& draws,
-                              const std::function<void(const STARTUP&)>& seed = {})
+                              const std::function<void(const STARTUP&)>& prepare = {})
     {
         start.CreaCartelleProgramma();
-        if (seed)
-            seed(start);
+        if (prepare)
+            prepare(start);
         if (!draws.empty()) {
             DbSQLite archive;
             archive.SetDatabaseFile(start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
@@ -191,6 +192,31 @@ TEST(wMainArchive, OpeningFillsTheArchivePageAndPresetsTheBuilder)
     EXPECT_EQ(builder.GrpNum3Max, 1);
     EXPECT_TRUE(builder.GrpNums2.isEmpty());
     EXPECT_TRUE(builder.bSistemaDaRiElaborare);
+}
+
+TEST(wMainArchive, OpeningListsTheMatricesAndTheirTabKeepsTheSelection)
+{
+    OpenedMainWindow main({}, [](const STARTUP& start) {
+        DbSQLite user;
+        user.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
+        ASSERT_TRUE(user.Connect());
+        ASSERT_TRUE(user.SQLExecute(QStringLiteral("insert into SS03_SISTEMI_MATRICE (SS03_NOME, SS03_TOT_NUMERI, "
+                                                   "SS03_GARANZIA_DEL, SS03_GARANZIA_CON, SS03_TOT_COLONNE) "
+                                                   "values ('Dieci', 10, 3, 5, 1), ('Otto', 8, 5, 5, 1)")));
+        user.Close();
+    });
+    contMatrici& page = *main.window->cntMatrici;
+    ASSERT_EQ(page.grdSistemi->RowCount(), 2);
+    EXPECT_EQ(page.grdSistemi->CellText(0, 1), QStringLiteral("Otto"));
+    EXPECT_EQ(page.txtNome->text(), QStringLiteral("Otto"));
+
+    page.grdSistemi->SelectRow(1);
+    page.ParentWindow = nullptr;
+    main.window->cmdMatrici->Push();
+    EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    EXPECT_EQ(main.window->tbPage->currentWidget(), &page);
+    EXPECT_EQ(page.grdSistemi->SelectedRow(), 1);
+    EXPECT_EQ(page.txtNome->text(), QStringLiteral("Dieci"));
 }
 
 TEST(wMainArchive, EveryLaterRefreshPresetsTheSlidersAndTheSumsOnlyWhileTheSumConditionIsOff)

@@ -10,6 +10,7 @@
 #include "db/archive_store.h"
 #include "db/db_sqlite.h"
 #include "db/user_store.h"
+#include "db/user_store_fixture.h"
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "recording_url_opener.h"
@@ -27,7 +28,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -148,6 +151,32 @@ TEST(wMain, EachTabShowsItsPageAndIsTheOnlyOneSelected)
         for (CustTabButton* tab : tabs)
             EXPECT_EQ(tab->Selected(), tab == c.tab) << tab->objectName().toStdString();
     }
+}
+
+TEST(wMain, TheSettingsTabLoadsTheStoredCalibrationAndFocusesTheFirstField)
+{
+    UserDatabase database;
+    database.Exec(QStringLiteral("update IM01_IMP_STAMPANTE set IM01_ZOOMX = 1.25"));
+    MainWindow main;
+    wMain& w = main.window;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* zoomX = w.cntImpStampa->txtZoomX;
+    EXPECT_EQ(zoomX->text(), QStringLiteral("0"));
+
+    w.cmdTestStampa->Push();
+    EXPECT_EQ(w.tbPage->currentIndex(), 4);
+    EXPECT_EQ(zoomX->text(), QStringLiteral("1.2500"));
+    EXPECT_EQ(QApplication::focusWidget(), zoomX);
+    EXPECT_EQ(w.cntImpStampa->iCurrfocus, 0) << "the slip shows the zoom's guide";
+
+    // Edits that were not saved give way to the stored values at the next press.
+    zoomX->setText(QStringLiteral("9"));
+    w.cntImpStampa->txtColAlt->setFocus();
+    w.cmdTestStampa->Push();
+    EXPECT_EQ(zoomX->text(), QStringLiteral("1.2500"));
+    EXPECT_EQ(QApplication::focusWidget(), zoomX);
 }
 
 TEST(wMain, ClickingTheSelectedTabDoesNothing)

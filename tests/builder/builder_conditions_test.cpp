@@ -1,3 +1,4 @@
+#include "builder/builder_result_grid.h"
 #include "builder/cont_crea_sistema.h"
 #include "builder_page.h"
 #include "support/widget_events.h"

@@ -1,3 +1,4 @@
+#include "builder/builder_result_grid.h"
 #include "builder/cont_crea_sistema.h"
 #include "builder_page.h"
 #include "ui/cont_check_box.h"

@@ -3,6 +3,7 @@
 #include "user_store_fixture.h"
 
 #include <QLocale>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +92,20 @@ TEST(UserStoreSettings, AMissingCalibrationRowIsWrittenAgain)
     expectStored(*rec);
     EXPECT_EQ(userDB::Update_IM01(calibrazione()), userDB::Update_IM01_Result::Updated);
     EXPECT_EQ(database.Count(QStringLiteral("IM01_IMP_STAMPANTE")), 1);
+}
+
+TEST(UserStoreSettings, CalibrationValuesThatAreNotFiniteAreRefused)
+{
+    UserDatabase database;
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        IM01_IMP_STAMPANTE rec = calibrazione();
+        rec.IM01_MARC_DIST_Y = bad;
+        DebugLogCapture log;
+        EXPECT_EQ(userDB::Update_IM01(rec), userDB::Update_IM01_Result::Failed);
+        EXPECT_EQ(log.lines(), QStringList{QStringLiteral("userDB.Update_IM01 - valore non valido in IM01_MARC_DIST_Y")});
+        EXPECT_DOUBLE_EQ(userDB::GetClass_IM01()->IM01_ZOOMX, 1.0111) << "nothing is written";
+    }
 }
 
 TEST(UserStoreSettings, AMissingCalibrationTableIsReported)

@@ -7,6 +7,7 @@
 #include "saved/cont_sistemi_salvati.h"
 #include "saved/saved_columns.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_file_dialogs.h"
 #include "ui/cust_button.h"
 #include "ui/list_grid.h"
 #include "ui/w_nome_sistema.h"
@@ -242,29 +243,28 @@ TEST(contSistemiSalvati, ExportingWritesTheColumnsToTheChosenFile)
 {
     SavedPage p;
     TempFolder folder;
+    FakeFileDialogs files(folder.file("uno.csv"));
     const qint64 one = SaveSystem("Uno", QDate(2024, 3, 5), "7,14,21,33,55", {ColonnaOrdinata(1, {7, 14, 21, 33, 55})});
     const qint64 none = SaveSystem("Vuoto", QDate(2024, 3, 4), "1,2,3,4,5", {});
-    QStringList proposed;
-    QString chosen = folder.file("uno.csv");
-    p.page.SetSaveFileChooser([&](const QString& name) {
-        proposed.append(name);
-        return chosen;
-    });
 
     p.page.RefreshData(one);
     p.page.cmdEsportaCSV->Push();
-    EXPECT_EQ(proposed, QStringList{"Uno"});
-    QFile file(chosen);
+    ASSERT_EQ(files.calls.size(), 1);
+    EXPECT_EQ(files.calls[0].title, QStringLiteral("Esporta sistema in CSV"));
+    EXPECT_EQ(files.calls[0].proposedName, QStringLiteral("Uno"));
+    EXPECT_EQ(files.calls[0].filter, QStringLiteral("CSV File (*.csv)"));
+    QFile file(files.answer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "7;14;21;33;55" + PlatformLineEnd().toLatin1());
 
-    // Cancelled: no file.
-    chosen.clear();
+    // Cancelled: no file, no message.
+    files.answer.clear();
     p.page.cmdEsportaCSV->Push();
-    EXPECT_EQ(proposed.size(), 2);
+    EXPECT_EQ(files.calls.size(), 2);
+    EXPECT_TRUE(p.dialogs.calls.isEmpty());
 
     // A file that cannot be written is reported.
-    chosen = folder.file("manca/uno.csv");
+    files.answer = folder.file("manca/uno.csv");
     p.page.cmdEsportaCSV->Push();
     ASSERT_EQ(p.dialogs.calls.size(), 1);
     EXPECT_EQ(p.dialogs.calls[0].message, QStringLiteral("Esportazione non riuscita"));
@@ -272,7 +272,7 @@ TEST(contSistemiSalvati, ExportingWritesTheColumnsToTheChosenFile)
     // A system without columns asks for no file.
     p.page.RefreshData(none);
     p.page.cmdEsportaCSV->Push();
-    EXPECT_EQ(proposed.size(), 3);
+    EXPECT_EQ(files.calls.size(), 3);
 }
 
 TEST(contSistemiSalvati, TheCheckShowsTheHitsOfTheFieldsAsTheyWereWhenItRan)

@@ -38,6 +38,7 @@ int main(int argc, char** argv)
         {"ImgQuintaroll", DrawTopBarLogo, 3},
         {"imgLogo128", DrawAboutLogo, 3},
         {"img_trustpilot", DrawReviewPicture, 2},
+        {"ImgSchedina", DrawPlaySlip, 2},
     };
     bool ok = true;
     for (const auto& picture : pictures) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "db/records.h"
+#include "matrices/matrix_positions.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// A matrix developed on the picked numbers: what the development grid shows and what is
+// saved as a saved system.
+struct SviluppoMatrice {
+    // The numbers it was developed on, ascending.
+    QList<qint64> numeri;
+    // One column per matrix column, in the matrix's order: ID is its ordinal from 1, Num1..Num5
+    // the numbers of its five positions in the column's own order (not sorted).
+    std::vector<ClsColonna> colonne;
+};
+
+struct EsitoSviluppo {
+    // None when the development was refused.
+    std::optional<SviluppoMatrice> sviluppo;
+    // Why it was refused, for the user.
+    QString spiegazione;
+};
+
+// Develops the columns on the picked numbers (ascending): position k becomes the k-th
+// smallest number. Refused when the count of numbers differs from the matrix's total as
+// typed (a total of 7.5 matches no count), or when a column holds a position outside
+// 1..total or repeats one; the explanation names the first such column by its ordinal.
+EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri,
+                              const std::vector<PosizioniColonna>& colonne);
+
+// The header under which a development is saved: its numbers and real column count, the
+// guarantee of garanziaDel when it is 2..5 (none otherwise), and every builder condition
+// switched off with the builder's neutral bounds.
+SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanziaDel, const QString& nome,
+                                  const QDate& data);

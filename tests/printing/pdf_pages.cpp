@@ -1,0 +1,34 @@
+#include "pdf_pages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+QList<QImage> RasterisePdf(const QString& pdf, int dpi)
+{
+    QList<QImage> pages;
+    if (!QFileInfo::exists(pdf))
+        return pages;
+    QTemporaryDir folder;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, folder.filePath(QStringLiteral("page"))});
+    EXPECT_TRUE(pdftoppm.waitForFinished(60000)) << "pdftoppm did not finish";
+    EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    // pdftoppm pads the page numbers to the same width, so the names sort in page order.
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        pages.append(QImage(folder.filePath(file)));
+    return pages;
+}
+
+bool DarkAt(const QImage& page, QPointF points, int dpi)
+{
+    const QPoint pixel = (points * dpi / 72.0).toPoint();
+    if (!page.rect().contains(pixel))
+        return false;
+    const QColor colour = page.pixelColor(pixel);
+    return colour.red() < 100 && colour.green() < 100 && colour.blue() < 100;
+}
