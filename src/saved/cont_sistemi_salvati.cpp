@@ -4,7 +4,9 @@
 #include "common/debug_log.h"
 #include "common/line_end.h"
 #include "db/archive_store.h"
+#include "db/sql_literals.h"
 #include "db/user_store.h"
+#include "printing/m_stampa.h"
 #include "saved/csv_export.h"
 #include "saved/reload_into_builder.h"
 #include "saved/saved_columns_model.h"
@@ -67,7 +69,7 @@ contSistemiSalvati::contSistemiSalvati(QWidget* parent)
 
 contSistemiSalvati::~contSistemiSalvati() = default;
 
-const SavedColumns& contSistemiSalvati::Ridotte() const { return m_colonne->Colonne(); }
+const ColonneCompatte& contSistemiSalvati::Ridotte() const { return m_colonne->Colonne(); }
 
 // --- Controls -------------------------------------------------------------------------------------
 
@@ -248,20 +250,20 @@ void contSistemiSalvati::CreateControls()
     connect(cmdEliminaSistema, &CustButton::Action, this, &contSistemiSalvati::EliminaSistema);
     connect(cmdRinominaSistema, &CustButton::Action, this, &contSistemiSalvati::RinominaSistema);
     connect(cmdEsportaCSV, &CustButton::Action, this, &contSistemiSalvati::EsportaInCSV);
+    connect(cmdStampaSistema, &CustButton::Action, this, &contSistemiSalvati::cmdStampaSistema_Action);
+    connect(cmdStampaProspetto, &CustButton::Action, this, &contSistemiSalvati::cmdStampaProspetto_Action);
     connect(cboAnno, &QComboBox::activated, this, &contSistemiSalvati::cboAnno_Change);
     connect(cboConcorso, &QComboBox::activated, this, &contSistemiSalvati::cboConcorso_Change);
 }
 
 std::vector<CustButton*> contSistemiSalvati::selectionButtons() const
 {
-    return {cmdCaricaSistema, cmdEliminaSistema, cmdRinominaSistema, cmdVerificaSistema, cmdEsportaCSV};
+    return {cmdCaricaSistema,   cmdEliminaSistema,  cmdRinominaSistema, cmdVerificaSistema,
+            cmdEsportaCSV,      cmdStampaProspetto, cmdStampaSistema};
 }
 
 void contSistemiSalvati::setSelectionButtonsEnabled(bool enabled)
 {
-    // The two print buttons wait for printing.
-    for (CustButton* button : {cmdStampaProspetto, cmdStampaSistema})
-        button->setEnabled(false);
     for (CustButton* button : selectionButtons())
         button->setEnabled(enabled);
 }
@@ -399,6 +401,14 @@ void contSistemiSalvati::CaricaSistemaInCreaSistemi()
     if (record.isEmpty())
         return;
     RipristinaImpostazioni(record, builder);
+
+    // The columns shown here are the selected system's, read when it was selected.
+    const qint64 key = record.value(QStringLiteral("SS01_ID")).toLongLong();
+    if (m_colonne->IdSistema() != key)
+        CaricaColonneSistema(key);
+    builder.CaricaRidotte(Ridotte());
+    builder.lblColRidottoNum->setText(mDB::FormatNumber(static_cast<double>(Ridotte().size()), 0));
+    builder.cmdVisualRidotto->Push();
     ParentWindow->PushTab(PageHost::Pagina::CreaSistema);
 }
 
@@ -447,7 +457,7 @@ void contSistemiSalvati::RinominaSistema()
 void contSistemiSalvati::EsportaInCSV()
 {
     const QVariantMap record = selectedRecord();
-    if (Ridotte().IsEmpty() || record.isEmpty())
+    if (Ridotte().isEmpty() || record.isEmpty())
         return;
     const QString path = FileDialogs::current().GetSaveFileName(
         ParentWindow ? ParentWindow->HostWindow() : window(), QStringLiteral("Esporta sistema in CSV"),
@@ -458,6 +468,33 @@ void contSistemiSalvati::EsportaInCSV()
         mFunz::ShowDialog(QStringLiteral("Esporta sistema in CSV"), QStringLiteral("Esportazione non riuscita"),
                           QStringLiteral("Non è stato possibile scrivere il file ") + path + QStringLiteral("."),
                           false);
+}
+
+// --- Printing -------------------------------------------------------------------------------------
+
+void contSistemiSalvati::setPrintTargets()
+{
+    m_colonneStampa.clear();
+    m_colonneStampa.reserve(Ridotte().size());
+    for (qint64 i = 0; i < Ridotte().size(); ++i)
+        m_colonneStampa.append(Ridotte().At(i));
+    mStampa::VirtualRidotte = &m_colonneStampa;
+    mStampa::wVirtualPrint = ParentWindow ? ParentWindow->HostWindow() : window();
+}
+
+void contSistemiSalvati::cmdStampaSistema_Action()
+{
+    setPrintTargets();
+    mStampa::StampaSchedine(1, true);
+}
+
+void contSistemiSalvati::cmdStampaProspetto_Action()
+{
+    const QVariantMap record = selectedRecord();
+    if (record.isEmpty())
+        return;
+    setPrintTargets();
+    mStampa::StampaProspettoSuA4(record, mColor::WindowBackground());
 }
 
 // --- The draw to check ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/draw_handover.h"
+#include "builder/compact_columns.h"
 #include "saved/check_draws.h"
 #include "saved/saved_grid_painting.h"
 #include "saved/system_check.h"
@@ -17,7 +18,6 @@ class PageHost;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class SavedColumns;
 class SavedColumnsModel;
 class ListGridModel;
 
@@ -40,7 +40,7 @@ public:
     qint64 iExtraVincenti = 0;
 
     // The columns of the selected system, the k-th in row k of grdColonne.
-    const SavedColumns& Ridotte() const;
+    const ColonneCompatte& Ridotte() const;
 
     // The page's opening: its colours and the state of its buttons; raises Open only when a
     // system is selected.
@@ -122,6 +122,10 @@ private:
     // Shows the played numbers of the selected system.
     void showNumeriGiocati();
 
+    // Points printing at this page's columns and at the main window.
+    void setPrintTargets();
+    void cmdStampaSistema_Action();
+    void cmdStampaProspetto_Action();
     void grdSistemi_Change();
     void cboAnno_Change();
     void cboConcorso_Change();
@@ -136,6 +140,8 @@ private:
     std::unique_ptr<NumeriPainting> m_numeriPainting;
     std::unique_ptr<RisultatiPainting> m_risultatiPainting;
     std::vector<CheckDraws::Concorso> m_concorsi;
+    // The columns that the last print of slips was given; printing keeps pointing at them.
+    QList<ClsColonna> m_colonneStampa;
     DrawnNumbers m_drawn;
     Vincite m_vincite;
 };

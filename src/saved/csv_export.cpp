@@ -11,7 +11,7 @@ constexpr qsizetype kBlocco = 1 << 20;
 
 }  // namespace
 
-bool EsportaColonneCSV(const SavedColumns& colonne, const QString& path)
+bool EsportaColonneCSV(const ColonneCompatte& colonne, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -22,7 +22,7 @@ bool EsportaColonneCSV(const SavedColumns& colonne, const QString& path)
     QByteArray blocco;
     blocco.reserve(kBlocco + 64);
     bool ok = true;
-    for (qint64 row = 0; row < colonne.Count() && ok; ++row) {
+    for (qint64 row = 0; row < colonne.size() && ok; ++row) {
         const quint8* n = colonne.Numeri(row);
         for (int i = 0; i < 5; ++i) {
             if (i > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "saved/saved_columns.h"
+#include "builder/compact_columns.h"
 
 #include <QString>
 
@@ -8,4 +8,4 @@
 // five numbers in decimal joined by ";", every line ended by the platform's line end, no
 // header. False when the file could not be written; an existing file is then left as it
 // was and no partial file is left behind.
-bool EsportaColonneCSV(const SavedColumns& colonne, const QString& path);
+bool EsportaColonneCSV(const ColonneCompatte& colonne, const QString& path);

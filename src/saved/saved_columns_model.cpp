@@ -29,7 +29,7 @@ void SavedColumnsModel::MostraEsiti(std::vector<quint8> esiti)
 
 int SavedColumnsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_colonne.Count());
+    return parent.isValid() ? 0 : static_cast<int>(m_colonne.size());
 }
 
 int SavedColumnsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColonne; }
@@ -37,7 +37,7 @@ int SavedColumnsModel::columnCount(const QModelIndex& parent) const { return par
 QString SavedColumnsModel::cellText(int row, int column) const
 {
     if (column == kCol)
-        return QString::number(m_colonne.NCol(row)) + QStringLiteral("°");
+        return QString::number(m_colonne.ID(row)) + QStringLiteral("°");
     if (column <= kN5)
         return QString::number(m_colonne.Numeri(row)[column - kN1]);
     if (static_cast<size_t>(row) >= m_esiti.size())

@@ -22,7 +22,7 @@ public:
     void Svuota();
     // The key of the system whose columns are held; -1 when none.
     qint64 IdSistema() const { return m_idSistema; }
-    const SavedColumns& Colonne() const { return m_colonne; }
+    const ColonneCompatte& Colonne() const { return m_colonne; }
 
     // Shows the hits of a check: one byte per row, as EsitoVerifica::esiti holds them.
     void MostraEsiti(std::vector<quint8> esiti);
@@ -35,7 +35,7 @@ public:
 private:
     QString cellText(int row, int column) const;
 
-    SavedColumns m_colonne;
+    ColonneCompatte m_colonne;
     std::vector<quint8> m_esiti;
     qint64 m_idSistema = -1;
 };

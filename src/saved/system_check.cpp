@@ -59,10 +59,10 @@ void DrawnSet::Add(qint64 numero)
         m_bits |= quint64(1) << numero;
 }
 
-EsitoVerifica VerificaColonne(const SavedColumns& colonne, DrawnSet numeri, DrawnSet extra)
+EsitoVerifica VerificaColonne(const ColonneCompatte& colonne, DrawnSet numeri, DrawnSet extra)
 {
     EsitoVerifica esito;
-    const qint64 count = colonne.Count();
+    const qint64 count = colonne.size();
     esito.esiti.resize(static_cast<size_t>(count));
     const quint64 bitsNumeri = numeri.Bits();
     const quint64 bitsExtra = extra.Bits();

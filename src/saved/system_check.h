@@ -1,6 +1,6 @@
 #pragma once
 
-#include "saved/saved_columns.h"
+#include "builder/compact_columns.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +46,7 @@ struct EsitoVerifica {
 };
 
 // Counts for every column how many of its numbers the draw's numbers and extra numbers hold.
-EsitoVerifica VerificaColonne(const SavedColumns& colonne, DrawnSet numeri, DrawnSet extra);
+EsitoVerifica VerificaColonne(const ColonneCompatte& colonne, DrawnSet numeri, DrawnSet extra);
 
 // The played numbers of a saved system (SS01_NUMERI: "3,17,40"), in their stored order; the
 // empty text has none.

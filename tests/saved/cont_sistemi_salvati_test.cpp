@@ -1,9 +1,14 @@
 #include "saved_fixture.h"
+#include "saved_host.h"
+
+#include "../printing/fake_print_dialogs.h"
+#include "../printing/pdf_pages.h"
 
 #include "archive/draw_handover.h"
 #include "common/debug_log.h"
 #include "common/line_end.h"
 #include "db/archive_store.h"
+#include "printing/m_stampa.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "saved/saved_columns.h"
 #include "support/fake_dialogs.h"
@@ -114,7 +119,7 @@ TEST(contSistemiSalvati, ListsTheSystemsAndSelectsByKey)
 
     // Selecting by hand loads that system.
     p.page.grdSistemi->SelectRow(1);
-    EXPECT_EQ(p.page.Ridotte().Count(), 1);
+    EXPECT_EQ(p.page.Ridotte().size(), 1);
     EXPECT_EQ(p.page.grdColonne->CellText(0, 1), QStringLiteral("20"));
     EXPECT_EQ(refreshes.count(), 3);
 
@@ -380,4 +385,42 @@ TEST(contSistemiSalvati, EachResizeLogsTheSeparatorsPlaceAndMovesIt)
     ASSERT_EQ(log.lines().filter("iTop: ").size(), 1);
     EXPECT_EQ(log.lines().filter("iTop: ").first(), QStringLiteral("iTop: 530"));
     EXPECT_EQ(p.page.LnSisSalv->geometry(), QRect(5, 530, 1011, 1));
+}
+
+TEST(contSistemiSalvati, ThePrintButtonsPrintTheSelectedSystemOwnedByTheMainWindow)
+{
+    SavedPage p;
+    TempFolder folder;
+    Host main;
+    p.page.ParentWindow = &main;
+    std::vector<ClsColonna> colonne;
+    for (qint64 i = 1; i <= 12; ++i)
+        colonne.push_back(ColonnaOrdinata(i, {i, i + 10, i + 20, i + 30, i + 40}));
+    SaveSystem("Dodici", QDate(2024, 3, 5), "1,2,3", colonne);
+    p.page.RefreshData(0);
+    FakePrintDialogs dialogs(folder.file("schedine.pdf"),
+                             QPageLayout(QPageSize(QSizeF(99, 220), QPageSize::Millimeter, QString(),
+                                                   QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+
+    // Slips: every column from the first, five to a slip.
+    p.page.cmdStampaSistema->Push();
+    ASSERT_NE(mStampa::VirtualRidotte, nullptr);
+    EXPECT_EQ(mStampa::VirtualRidotte->size(), 12);
+    EXPECT_EQ(mStampa::VirtualRidotte->at(11).Num5, 52);
+    EXPECT_EQ(mStampa::wVirtualPrint, &main.window);
+    ASSERT_EQ(dialogs.calls.size(), 2);
+    EXPECT_EQ(dialogs.calls[1].owner, &main.window);
+    EXPECT_EQ(RasterisePdf(folder.file("schedine.pdf"), 20).size(), 3);
+
+    // The summary sheet, cancelled at its page setup; nothing at all without a selection.
+    dialogs.acceptPageSetup = false;
+    p.page.cmdStampaProspetto->Push();
+    EXPECT_EQ(dialogs.calls.size(), 3);
+    p.page.grdSistemi->SelectRow(-1);
+    EXPECT_FALSE(p.page.cmdStampaProspetto->isEnabled());
+    p.page.cmdStampaProspetto->Push();
+    EXPECT_EQ(dialogs.calls.size(), 3);
+    mStampa::VirtualRidotte = nullptr;
+    mStampa::wVirtualPrint = nullptr;
 }

@@ -21,15 +21,15 @@ TEST(CsvExport, WritesOneLinePerColumnEachEndedByThePlatformsLineEnd)
     TempFolder folder;
     const QByteArray eol = PlatformLineEnd().toLatin1();
 
-    SavedColumns one;
-    one.Append(ColonnaOrdinata(1, {7, 14, 21, 33, 55}));
+    ColonneCompatte one;
+    one.AppendColonna(ColonnaOrdinata(1, {7, 14, 21, 33, 55}));
     ASSERT_TRUE(EsportaColonneCSV(one, folder.file(QStringLiteral("uno.csv"))));
     EXPECT_EQ(Read(folder.file(QStringLiteral("uno.csv"))), "7;14;21;33;55" + eol);
 
-    SavedColumns twelve;
+    ColonneCompatte twelve;
     QByteArray expected;
     for (qint64 i = 1; i <= 12; ++i) {
-        twelve.Append(ColonnaOrdinata(i, {i, i + 1, i + 2, i + 3, i + 40}));
+        twelve.AppendColonna(ColonnaOrdinata(i, {i, i + 1, i + 2, i + 3, i + 40}));
         expected += QByteArray::number(i) + ';' + QByteArray::number(i + 1) + ';' + QByteArray::number(i + 2) + ';'
                     + QByteArray::number(i + 3) + ';' + QByteArray::number(i + 40) + eol;
     }
@@ -40,8 +40,8 @@ TEST(CsvExport, WritesOneLinePerColumnEachEndedByThePlatformsLineEnd)
 TEST(CsvExport, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
 {
     TempFolder folder;
-    SavedColumns one;
-    one.Append(ColonnaOrdinata(1, {1, 2, 3, 4, 5}));
+    ColonneCompatte one;
+    one.AppendColonna(ColonnaOrdinata(1, {1, 2, 3, 4, 5}));
     const QString missingFolder = folder.file(QStringLiteral("manca/sistema.csv"));
     EXPECT_FALSE(EsportaColonneCSV(one, missingFolder));
     EXPECT_FALSE(QFile::exists(missingFolder));

@@ -1,5 +1,6 @@
 #include "saved_fixture.h"
 
+#include "builder/builder_result_grid.h"
 #include "builder/cont_crea_sistema.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/fake_dialogs.h"
@@ -7,7 +8,7 @@
 #include "ui/cust_button.h"
 #include "ui/list_grid.h"
 #include "ui/numbers55.h"
-#include "ui/page_host.h"
+#include "saved_host.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,27 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The main window as the two pages see it: the builder beside the saved-systems page.
-struct Host final : PageHost {
-    QWidget window;
-    contCreaSistema builder;
-    QList<Pagina> pushed;
-
-    Host()
-    {
-        builder.ParentWindow = this;
-        builder.OpenPage();
-    }
-    QWidget* HostWindow() override { return &window; }
-    contStorico* PaginaStorico() override { return nullptr; }
-    contCreaSistema* PaginaCreaSistema() override { return &builder; }
-    contSistemiSalvati* PaginaSistemiSalvati() override { return nullptr; }
-    contAlgoritmi* PaginaAlgoritmi() override { return nullptr; }
-    contImpStampante* PaginaImpStampa() override { return nullptr; }
-    contMatrici* PaginaMatrici() override { return nullptr; }
-    void PushTab(Pagina pagina) override { pushed.append(pagina); }
-};
 
 struct Reload {
     UserDatabase db;
@@ -49,6 +29,7 @@ struct Reload {
     {
         page.OpenPage();
         page.ParentWindow = &host;
+        host.saved = &page;
     }
 
     // Saves the system, selects it and loads it into the builder.
@@ -67,6 +48,42 @@ struct Reload {
         return numbers;
     }
 };
+
+// Everything of the builder that a saved system keeps, as text.
+QStringList Panel(contCreaSistema& b)
+{
+    QStringList panel;
+    for (const qint64 n : b.oNumeri->GetNumeriSelezionati())
+        panel << QString::number(n);
+    panel << QStringLiteral("garanzia %1").arg(b.cboRiduzione->currentIndex());
+    for (const contCheckBox* box :
+         {b.chkSomme, b.chkPariDispari, b.chkPariDisp05, b.chkPariDisp14, b.chkPariDisp23, b.chkPariDisp32,
+          b.chkPariDisp41, b.chkPariDisp50, b.chkDistanzaMin, b.chkDistanzaMax, b.chkGrp_01_11, b.chkGrp_12_22,
+          b.chkGrp_23_33, b.chkGrp_34_44, b.chkGrp_45_55, b.chkGemelli, b.chkFissa1, b.chkFissa2, b.chkGrpNum1,
+          b.chkGrpNum2, b.chkGrpNum3})
+        panel << QStringLiteral("%1 %2 %3").arg(box->Caption()).arg(box->Value()).arg(box->isEnabled());
+    for (const QLineEdit* field :
+         {b.txtSommaMin, b.txtSommaMax, b.txtGrp01_11_Min, b.txtGrp01_11_Max, b.txtGrp12_22_Min, b.txtGrp12_22_Max,
+          b.txtGrp23_33_Min, b.txtGrp23_33_Max, b.txtGrp34_44_Min, b.txtGrp34_44_Max, b.txtGrp45_55_Min,
+          b.txtGrp45_55_Max, b.txtGemelliMin, b.txtGemelliMax, b.txtFissa1, b.txtFissa2})
+        panel << field->text() + (field->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    panel << QString::number(b.sldDistanzaMin->value()) << QString::number(b.sldDistanzaMax->value());
+    const auto group = [](bool on, qint64 min, qint64 max, const QList<qint64>& numbers) {
+        QStringList texts;
+        for (const qint64 n : numbers)
+            texts << QString::number(n);
+        return QStringLiteral("%1 %2 %3 %4").arg(on).arg(min).arg(max).arg(texts.join(u'-'));
+    };
+    panel << group(b.bGrpNum1, b.GrpNum1Min, b.GrpNum1Max, b.GrpNums1)
+          << group(b.bGrpNum2, b.GrpNum2Min, b.GrpNum2Max, b.GrpNums2)
+          << group(b.bGrpNum3, b.GrpNum3Min, b.GrpNum3Max, b.GrpNums3);
+    panel << QStringLiteral("flags %1 %2 %3").arg(b.bGemelli).arg(b.bUsaFissa1).arg(b.bUsaFissa2);
+    for (qint64 i = 0; i < b.Ridotte().size(); ++i) {
+        const ClsColonna c = b.Ridotte().At(i);
+        panel << QStringLiteral("%1: %2 %3 %4 %5 %6").arg(c.ID).arg(c.Num1).arg(c.Num2).arg(c.Num3).arg(c.Num4).arg(c.Num5);
+    }
+    return panel;
+}
 
 SS01_SISTEMI Header(const QString& numeri)
 {
@@ -229,4 +246,59 @@ TEST(ReloadIntoBuilder, IsRefusedWhileTheBuilderIsGenerating)
     EXPECT_EQ(r.dialogs.calls[0].title, QStringLiteral("Elaborazione in corso"));
     EXPECT_EQ(r.selected(), QList<qint64>{9});
     EXPECT_TRUE(r.host.pushed.isEmpty());
+}
+
+TEST(ReloadIntoBuilder, ASystemSavedByTheBuilderComesBackWithEveryField)
+{
+    Reload r;
+    contCreaSistema& b = r.b;
+    for (const qint64 n : {3, 8, 17, 22, 40, 51})
+        b.oNumeri->SelezionaNumero(n);
+    b.AggiornaLabel();
+    b.cboRiduzione->setCurrentIndex(2);
+    b.chkSomme->SetValue(true);
+    b.ScriviTesto(b.txtSommaMin, QStringLiteral("100"));
+    b.ScriviTesto(b.txtSommaMax, QStringLiteral("180"));
+    b.chkPariDispari->SetValue(true);
+    b.chkPariDisp23->SetValue(true);
+    b.chkPariDisp32->SetValue(true);
+    b.chkDistanzaMin->SetValue(true);
+    b.ImpostaDistanza(b.sldDistanzaMin, 3);
+    b.chkDistanzaMax->SetValue(true);
+    b.ImpostaDistanza(b.sldDistanzaMax, 40);
+    b.chkGrp_12_22->SetValue(true);
+    b.ScriviTesto(b.txtGrp12_22_Min, QStringLiteral("0"));
+    b.chkGemelli->SetValue(true);
+    b.ScriviTesto(b.txtGemelliMax, QStringLiteral("1"));
+    b.chkFissa1->SetValue(true);
+    b.ScriviTesto(b.txtFissa1, QStringLiteral("17"));
+    b.chkGrpNum1->SetValue(true);
+    b.GrpNum1Min = 1;
+    b.GrpNum1Max = 2;
+    b.GrpNums1 = {3, 8};
+    b.chkGrpNum3->SetValue(true);
+    b.GrpNums3 = {40, 51};
+    // The built system: columns numbered from 1.
+    ColonneCompatte built;
+    for (const auto& c : std::vector<ColonneCompatte::Valori>{{3, 8, 17, 22, 40}, {3, 8, 17, 22, 51}, {8, 17, 22, 40, 51}})
+        built.Append(c);
+    ASSERT_TRUE(b.CaricaRidotte(built));
+    b.SetNameAsker([](const QString&) { return std::optional<QString>(QStringLiteral("Andata e ritorno")); });
+    b.SalvaSistema();
+    const QStringList saved = Panel(b);
+    ASSERT_EQ(r.page.grdSistemi->RowCount(), 1);
+
+    // Another system in the builder, then the saved one back.
+    b.cmdAzzera->Push();
+    b.cmdAzzeraCondizioni->Push();
+    b.oNumeri->SelezionaNumero(1);
+    b.cboRiduzione->setCurrentIndex(0);
+    ASSERT_TRUE(b.CaricaRidotte(ColonneCompatte()));
+    ASSERT_NE(Panel(b), saved);
+    r.page.cmdCaricaSistema->Push();
+
+    EXPECT_EQ(Panel(b), saved);
+    EXPECT_EQ(b.lblColRidottoNum->text(), QStringLiteral("3"));
+    EXPECT_EQ(b.grdSistema->model()->rowCount(), 3);
+    EXPECT_TRUE(b.bSistemaDaRiElaborare);
 }

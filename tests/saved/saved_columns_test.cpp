@@ -1,5 +1,6 @@
 #include "saved_fixture.h"
 
+#include "saved/saved_columns.h"
 #include "saved/saved_columns_model.h"
 #include "saved/system_check.h"
 
@@ -17,23 +18,36 @@ QStringList Row(const SavedColumnsModel& model, int row)
 
 }  // namespace
 
-TEST(SavedColumns, KeepStoredColumnNumbersOnlyOnceTheyStopRunningInOrder)
+TEST(SavedColumns, EveryStoredColumnKeepsItsRowAndItsNumberEvenWithValuesNeverWritten)
 {
-    SavedColumns colonne;
-    colonne.Append(ColonnaOrdinata(1, {1, 2, 3, 4, 5}));
-    colonne.Append(ColonnaOrdinata(2, {6, 7, 8, 9, 10}));
-    EXPECT_EQ(colonne.NCol(1), 2);
-    colonne.Append(ColonnaOrdinata(5, {11, 12, 13, 14, 300}));
-    colonne.Append(ColonnaOrdinata(6, {-1, 12, 13, 14, 15}));
-    ASSERT_EQ(colonne.Count(), 4);
-    EXPECT_EQ(colonne.NCol(0), 1);
-    EXPECT_EQ(colonne.NCol(1), 2);
-    EXPECT_EQ(colonne.NCol(2), 5);
-    EXPECT_EQ(colonne.NCol(3), 6);
-    // Numbers the program never stores are held as no number.
+    UserDatabase db;
+    const struct {
+        qint64 ncol;
+        std::array<qint64, 5> n;
+    } rows[] = {{1, {1, 2, 3, 4, 5}}, {2, {6, 7, 8, 9, 10}}, {5, {11, 12, 13, 14, 300}}, {6, {-1, 12, 13, 14, 15}}};
+    for (const auto& row : rows) {
+        SS02_COLONNE rec;
+        rec.SS02_ID_SS01 = 7;
+        rec.SS02_NCOL = row.ncol;
+        rec.SS02_NUM1 = row.n[0];
+        rec.SS02_NUM2 = row.n[1];
+        rec.SS02_NUM3 = row.n[2];
+        rec.SS02_NUM4 = row.n[3];
+        rec.SS02_NUM5 = row.n[4];
+        ASSERT_TRUE(userDB::Insert_SS02(rec));
+    }
+    ColonneCompatte colonne;
+    CaricaColonne(7, colonne);
+    ASSERT_EQ(colonne.size(), 4);
+    EXPECT_EQ(colonne.ID(1), 2);
+    EXPECT_EQ(colonne.ID(2), 5);
+    EXPECT_EQ(colonne.ID(3), 6);
     EXPECT_EQ(colonne.Numeri(2)[4], 0);
     EXPECT_EQ(colonne.Numeri(3)[0], 0);
     EXPECT_EQ(colonne.Numeri(1)[2], 8);
+
+    CaricaColonne(8, colonne);
+    EXPECT_TRUE(colonne.isEmpty());
 }
 
 TEST(SavedColumns, TheGridShowsTheKthColumnInRowKWhateverItsStoredNumber)

@@ -5,12 +5,11 @@
 
 namespace {
 
-SavedColumns Columns(const std::vector<std::array<qint64, 5>>& numbers)
+ColonneCompatte Columns(const std::vector<std::array<qint64, 5>>& numbers)
 {
-    SavedColumns colonne;
-    qint64 id = 0;
+    ColonneCompatte colonne;
     for (const auto& n : numbers)
-        colonne.Append(ClsColonna{n[0], ++id, n[1], n[2], n[3], n[4]});
+        colonne.Append({quint8(n[0]), quint8(n[1]), quint8(n[2]), quint8(n[3]), quint8(n[4])});
     return colonne;
 }
 
@@ -47,7 +46,7 @@ TEST(SystemCheck, AFieldIsANumberOnlyWhenItBeginsWithOneIn1To55)
 
 TEST(SystemCheck, CountsTheHitsOfEveryColumnFromOneSetOfDrawnNumbers)
 {
-    const SavedColumns colonne = Columns({{3, 7, 17, 40, 55}, {1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}});
+    const ColonneCompatte colonne = Columns({{3, 7, 17, 40, 55}, {1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}});
     const QStringList giocati = NumeriGiocati(QStringLiteral("1,2,3,4,5,7,8,9,10,11,17,40,55"));
     const struct {
         const char* name;
@@ -88,7 +87,7 @@ TEST(SystemCheck, CountsTheHitsOfEveryColumnFromOneSetOfDrawnNumbers)
 TEST(SystemCheck, TalliesColumnsByPointsAndWorksOutTheWinnings)
 {
     // Three columns with 2 drawn numbers, one with 3, two with 2 extra numbers.
-    const SavedColumns colonne = Columns({{1, 2, 10, 11, 12},
+    const ColonneCompatte colonne = Columns({{1, 2, 10, 11, 12},
                                           {1, 2, 13, 14, 15},
                                           {1, 2, 16, 17, 18},
                                           {1, 2, 3, 19, 20},
