@@ -17,6 +17,7 @@
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
 #include "ui/list_grid.h"
+#include "ui/numbers55.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -412,4 +413,28 @@ TEST(wMainArchive, TheSavedSystemsPageChecksTheSavedSystemsAgainstTheNewestDrawA
         hits += std::count(draws[11].numbers.begin(), draws[11].numbers.end(), n) > 0 ? 1 : 0;
     }
     EXPECT_EQ(page.grdColonne->CellText(0, 6), QString::number(hits));
+}
+
+TEST(wMainArchive, ASystemTheBuilderSavesIsListedAndSelectedOnTheSavedSystemsPage)
+{
+    OpenedMainWindow main(RandomDraws(4));
+    contCreaSistema& builder = *main.window->cntCreaSist;
+    contSistemiSalvati& page = *main.window->cntSistSalvati;
+    EXPECT_EQ(page.grdSistemi->RowCount(), 0);
+
+    for (const qint64 n : {4, 9, 16, 25, 36, 49})
+        builder.oNumeri->SelezionaNumero(n);
+    ColonneCompatte built;
+    built.Append({4, 9, 16, 25, 36});
+    built.Append({9, 16, 25, 36, 49});
+    ASSERT_TRUE(builder.CaricaRidotte(built));
+    builder.SetNameAsker([](const QString&) { return std::optional<QString>(QStringLiteral("Quadrati")); });
+    builder.SalvaSistema();
+
+    ASSERT_EQ(page.grdSistemi->RowCount(), 1);
+    EXPECT_EQ(page.grdSistemi->SelectedRow(), 0);
+    EXPECT_EQ(page.grdSistemi->CellText(0, 2), QStringLiteral("Quadrati"));
+    EXPECT_EQ(page.grdSistemi->CellText(0, 6), QStringLiteral("2"));
+    EXPECT_EQ(page.grdColonne->CellText(1, 5), QStringLiteral("49"));
+    EXPECT_FALSE(page.grdColonne->CellText(1, 6).isEmpty());
 }

@@ -64,6 +64,11 @@ TEST(SavedPainting, ColumnsGridShowsBandsDividersAndHitTiles)
     EXPECT_EQ(CellPixel(grid, 25, 0, 3, 5, 5), 0xFFFFFFu);
     // The count 2 on a blue tile, the count of extra hits 2 too; 1 has none.
     EXPECT_EQ(CellPixel(grid, 25, 0, 6, 3, 5), 0x0F7FFEu);
+
+    // The list of systems: the selected row blue, the rows below alternating.
+    EXPECT_EQ(CellPixel(*page.grdSistemi, 22, 0, 1, 2, 2), 0x0F7FFEu);
+    EXPECT_EQ(CellPixel(*page.grdSistemi, 22, 1, 1, 2, 2), 0xFFFBECu);
+    EXPECT_EQ(CellPixel(*page.grdSistemi, 22, 2, 1, 2, 2), 0xFFFFFFu);
 }
 
 TEST(SavedPainting, ResultsAndPlayedNumbersCarryTheirTiles)
