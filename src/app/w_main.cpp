@@ -5,7 +5,7 @@
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
 #include "ui/program_picture.h"
-#include "app/url_opener.h"
+#include "ui/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
 #include "common/web_site.h"
@@ -19,6 +19,11 @@
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "stats/w_stats_freq_ambi.h"
+#include "stats/w_stats_freq_gemelli.h"
+#include "stats/w_stats_freq_terni.h"
+#include "stats/w_stats_pron_num_rit.h"
+#include "stats/w_stats_pron_num_spia.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -77,18 +82,7 @@ void styleHelpButton(CustButton* button)
     button->TextBold = false;
     button->TextUnderline = false;
     button->Radius = 6;
-    button->ColorBack = QColor(QRgb(0xFDC301));
-    button->ColorBorder = QColor(QRgb(0xFDC301));
-    button->ColorText = QColor(QRgb(0x333333));
-    button->ColorBackOver = QColor(QRgb(0xFFD954));
-    button->ColorBorderOver = QColor(QRgb(0xFDC301));
-    button->ColorTextOver = QColor(QRgb(0x333333));
-    button->ColorBackDown = QColor(QRgb(0xD7A701));
-    button->ColorBorderDown = QColor(QRgb(0xFDC301));
-    button->ColorTextDown = QColor(QRgb(0x333333));
-    button->ColorBackDisable = QColor(QRgb(0xC0C0C0));
-    button->ColorBorderDisable = QColor(QRgb(0x808080));
-    button->ColorTextDisable = QColor(QRgb(0x808080));
+    button->UseYellowColours();
 }
 
 void fillWith(QWidget* widget, const QColor& color)
@@ -224,6 +218,11 @@ void wMain::bindMenuCommands()
         const char* item;
         bool (wMain::*command)();
     } commands[] = {
+        {"mnuStatsFreqAmbi", &wMain::_mnuStatsFreqAmbi_Action},
+        {"mnuStatsFreqTerni", &wMain::_mnuStatsFreqTerni_Action},
+        {"mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action},
+        {"mnuStatsPronNumRit", &wMain::_mnuStatsPronNumRit_Action},
+        {"mnuStatsPronNumSpia", &wMain::_mnuStatsPronNumSpia_Action},
         {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
         {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
         {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
@@ -242,9 +241,8 @@ void wMain::bindMenuCommands()
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
     // The statistics windows open from these items once they exist.
-    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsCronomiaFreq",
-                             "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit",
-                             "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
+    for (const char* item :
+         {"mnuStatsCronomiaFreq", "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit"})
         menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
@@ -413,6 +411,22 @@ bool wMain::showHelp(const QString& path)
     UrlOpener::current().ShowURL(WebSite::Address(path));
     return true;
 }
+
+// Each statistics window is made anew at every command and shown modally; the command
+// returns once it has closed.
+template <typename Window>
+bool wMain::showStatsWindow()
+{
+    Window window(mDB::DB(), cntCreaSist, this);
+    window.exec();
+    return true;
+}
+
+bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(); }
+bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(); }
+bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(); }
+bool wMain::_mnuStatsPronNumRit_Action() { return showStatsWindow<wStatsPronNumRit>(); }
+bool wMain::_mnuStatsPronNumSpia_Action() { return showStatsWindow<wStatsPronNumSpia>(); }
 
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }

@@ -99,6 +99,11 @@ public:
     MainMenuBar* menuBarMain = nullptr;
 
     // Menu commands.
+    bool _mnuStatsFreqAmbi_Action();
+    bool _mnuStatsFreqTerni_Action();
+    bool _mnuStatsFreqGemelli_Action();
+    bool _mnuStatsPronNumRit_Action();
+    bool _mnuStatsPronNumSpia_Action();
     bool _mnuVideoTutorial_Action();
     bool _mnuGuidaAiSistemi_Action();
     bool _mnuGuidaAgliAlgoritmi_Action();
@@ -138,6 +143,8 @@ private:
     void deselectOtherTabs(CustTabButton* selected);
     // Opens the help path on the product's web site; true once asked.
     bool showHelp(const QString& path);
+    template <typename Window>
+    bool showStatsWindow();
 
     void openingColours();
     void prepareArchive();

@@ -10,7 +10,11 @@ const QColor kEstrazioniTextSel(0xE9E9E9);
 const QColor kEstrazioniText(0x333333);
 
 // A row set: the selected colour on the selected row, the alternating pair elsewhere.
-using mPaint::DrawRowSetCell;
+void FillRowSet(QPainter& g, const QSize& size, int row, int column, bool selected, const QColor& normal,
+                const QColor& alt, const QColor& sel)
+{
+    mPaint::DrawRowSetCell(g, QRect(QPoint(0, 0), size), row, column, selected, normal, alt, sel);
+}
 
 bool HasLeftDivider(int column)
 {
@@ -50,13 +54,13 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     switch (m_kind) {
     case ArchiveGridKind::Estrazioni: {
         if (column <= 1)
-            DrawRowSetCell(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
         else if (column <= 6)
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else if (column <= 11)
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBackExt, c.ColorRowBackExtAlt, c.ColorRowBackExtSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBackExt, c.ColorRowBackExtAlt, c.ColorRowBackExtSel);
         else
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
 
         // Numbers are compared with numbers, extra numbers with extra numbers.
         const bool framed = (column >= 2 && column <= 6 && sharedWithSelectedDraw(row, column, 2, 6))
@@ -74,17 +78,17 @@ void ArchiveCellPainting::PaintBackground(QPainter& g, const QSize& size, int ro
     }
     case ArchiveGridKind::Classifica:
         if (column == 0)
-            DrawRowSetCell(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
         else if (column == 1)
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
         break;
     case ArchiveGridKind::Gruppi11:
         if (column <= 4)
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
         else
-            DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+            FillRowSet(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
         break;
     case ArchiveGridKind::Riepilogo:
         mPaint::DrawBackCell(g, QRect(QPoint(0, 0), size), row, column, c.ColorRisBackAlt, c.ColorRisBackAlt);

@@ -15,6 +15,22 @@ void ArchiveGrid::SetContent(GridContent content)
     viewport()->update();
 }
 
+void ArchiveGrid::ClearRows()
+{
+    GridContent content = Content();
+    content.cells.clear();
+    content.tags.clear();
+    SetContent(std::move(content));
+}
+
+void ArchiveGrid::AppendRows(std::vector<QStringList> rows)
+{
+    GridContent content = Content();
+    for (QStringList& row : rows)
+        content.AddRow(std::move(row), {});
+    SetContent(std::move(content));
+}
+
 const GridContent& ArchiveGrid::Content() const { return m_model->Content(); }
 
 void ArchiveGrid::SetCellPainter(const ArchiveCellPainter* painter)

@@ -10,7 +10,7 @@ class QPainter;
 
 // How a grid's cells are painted: the background fills the whole cell (rows past the
 // last one included), the text style gives the pen, the weight and the pixel size of the
-// cell's text (0 keeps the grid's font size).
+// cell's text (0 keeps the grid's font size), or hides it.
 class ArchiveCellPainter : public ListGridPainter {
 public:
     // The painter's origin is the cell's top-left corner; `size` is the cell's.
@@ -28,8 +28,9 @@ public:
     }
 };
 
-// A list grid of the archive page: one model of in-memory rows, centred, rebuilt whole from
-// its content with the content's widths.
+// A list grid (of the archive page, and of the other pages and windows that list rows): one
+// model of in-memory rows, rebuilt whole from its content with the content's widths and
+// alignments.
 class ArchiveGrid : public ListGrid {
     Q_OBJECT
 public:
@@ -41,6 +42,9 @@ public:
     const GridContent& Content() const;
     void SetCellPainter(const ArchiveCellPainter* painter);
     const ArchiveCellPainter* CellPainter() const { return m_painter; }
+    // Removes every row, or adds rows without tags at the end; headings and widths stay.
+    void ClearRows();
+    void AppendRows(std::vector<QStringList> rows);
 
 private:
     ListGridModel* m_model;

@@ -44,6 +44,8 @@ void Tile(QPainter& g, qreal x, qreal y, qreal w, qreal h, qreal arc, const QCol
 
 using mPaint::DrawRowSetCell;
 
+QRect At0(const QSize& size) { return QRect(QPoint(0, 0), size); }
+
 void LeftDivider(QPainter& g, const QSize& size, const QColor& colour)
 {
     PixelShapes::Line(g, 0, 0, 0, size.height() - 1, colour);
@@ -55,8 +57,9 @@ void LeftDivider(QPainter& g, const QSize& size, const QColor& colour)
 
 void SistemiPainting::CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const
 {
-    DrawRowSetCell(g, size, row, column, row == m_grid.SelectedRow(), m_colors.ColorRowBack, m_colors.ColorRowBackAlt,
-                   m_colors.ColorRowBackSel);
+    const SavedPageColors& c = m_colors;
+    DrawRowSetCell(g, At0(size), row, column, row == m_grid.SelectedRow(), c.ColorRowBack, c.ColorRowBackAlt,
+                   c.ColorRowBackSel);
 }
 
 bool SistemiPainting::CellTextPaint(QPainter&, const QSize&, int row, int, TextStyle& style) const
@@ -72,11 +75,11 @@ void ColonnePainting::CellBackgroundPaint(QPainter& g, const QSize& size, int ro
     const SavedPageColors& c = m_colors;
     const bool selected = row == m_grid.SelectedRow();
     if (column == 0)
-        DrawRowSetCell(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
     else if (column <= 5)
-        DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
     else
-        DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
 
     if (column == 1 || column == 6 || column == 7)
         LeftDivider(g, size, c.ColorCellDivider);
@@ -159,11 +162,11 @@ void RisultatiPainting::CellBackgroundPaint(QPainter& g, const QSize& size, int 
     const SavedPageColors& c = m_colors;
     const bool selected = row == m_grid.SelectedRow();
     if (column == 0)
-        DrawRowSetCell(g, size, row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
     else if (column == 1)
-        DrawRowSetCell(g, size, row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
     else
-        DrawRowSetCell(g, size, row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
     if (column >= 1)
         LeftDivider(g, size, c.ColorCellDivider);
 }

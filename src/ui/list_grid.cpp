@@ -31,7 +31,7 @@ public:
         painter->setFont(option.font);
         cellPainter->CellBackgroundPaint(*painter, size, index.row(), index.column());
         ListGridPainter::TextStyle style{m_grid->palette().color(QPalette::Text)};
-        if (!cellPainter->CellTextPaint(*painter, size, index.row(), index.column(), style)) {
+        if (!cellPainter->CellTextPaint(*painter, size, index.row(), index.column(), style) && style.visible) {
             QFont font = option.font;
             if (style.pixelSize > 0)
                 font.setPixelSize(style.pixelSize);

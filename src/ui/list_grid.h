@@ -8,12 +8,13 @@ class QPainter;
 // How the cells of a list grid are painted, as the grid's owner decides.
 class ListGridPainter {
 public:
-    // The look of a cell's text when the grid draws it: pen, weight and size in pixels (0:
-    // the grid's own font).
+    // The look of a cell's text when the grid draws it: pen, weight, size in pixels (0: the
+    // grid's own font), and whether it is drawn at all.
     struct TextStyle {
         QColor pen;
         bool bold = false;
         int pixelSize = 0;
+        bool visible = true;
     };
 
     virtual ~ListGridPainter() = default;
@@ -40,6 +41,7 @@ public:
     void SetColumnWidths(const QString& widths);
     // The height of every row.
     void SetRowHeight(int height);
+    int RowHeight() const { return m_rowHeight; }
 
     int RowCount() const;
     QString CellText(int row, int column) const;

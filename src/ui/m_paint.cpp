@@ -12,10 +12,9 @@ void DrawBackCell(QPainter& painter, const QRect& cell, qint64 row, qint64 /*col
     painter.fillRect(cell, colour);
 }
 
-void DrawRowSetCell(QPainter& painter, const QSize& size, qint64 row, qint64 column, bool selected,
+void DrawRowSetCell(QPainter& painter, const QRect& cell, qint64 row, qint64 column, bool selected,
                     const QColor& evenRows, const QColor& oddRows, const QColor& selectedRow)
 {
-    const QRect cell(QPoint(0, 0), size);
     if (selected)
         DrawBackCell(painter, cell, row, column, selectedRow, selectedRow);
     else

@@ -14,9 +14,9 @@ namespace mPaint {
 void DrawBackCell(QPainter& painter, const QRect& cell, qint64 row, qint64 column,
                   const QColor& evenRows, const QColor& oddRows);
 
-// Paints the background of a cell of size `size` at the painter's origin in one colour set
-// of a grid: its selected colour on the selected row, its two alternating colours elsewhere.
-void DrawRowSetCell(QPainter& painter, const QSize& size, qint64 row, qint64 column, bool selected,
+// The background of a cell in a column group: the selection colour on the selected row,
+// the even-row and odd-row colours elsewhere.
+void DrawRowSetCell(QPainter& painter, const QRect& cell, qint64 row, qint64 column, bool selected,
                     const QColor& evenRows, const QColor& oddRows, const QColor& selectedRow);
 
 }  // namespace mPaint

@@ -13,7 +13,7 @@
 #include "db/user_store_fixture.h"
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
-#include "recording_url_opener.h"
+#include "support/recording_url_opener.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
@@ -246,6 +246,38 @@ TEST(wMain, HelpMenuOpensTheSitesPages)
     for (const auto& c : cases) {
         bar->Item(QLatin1String(c.item))->trigger();
         EXPECT_EQ(opener.addresses.value(opener.addresses.size() - 1), WebSite::BaseAddress() + QLatin1String(c.path)) << c.item;
+    }
+}
+
+TEST(wMain, StatisticsMenuShowsItsWindowsModallyWithinTheMainWindow)
+{
+    MainWindow main;
+    auto* bar = main.window.menuBarMain;
+    const struct {
+        const char* item;
+        const char* title;
+    } cases[] = {
+        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+        {"mnuStatsFreqTerni", "Frequenze Terni"},
+        {"mnuStatsFreqGemelli", "Frequenze Gemelli"},
+        {"mnuStatsPronNumRit", "Pronostico numeri in base ai ritardi"},
+        {"mnuStatsPronNumSpia", "Pronostico numeri Spia e Simpatici"},
+        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+    };
+    for (const auto& c : cases) {
+        QAction* item = bar->Item(QLatin1String(c.item));
+        ASSERT_TRUE(item->isEnabled()) << c.item;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle();
+            EXPECT_EQ(window->parentWidget(), &main.window);
+            window->close();
+        });
+        item->trigger();
+        EXPECT_EQ(title, QLatin1String(c.title));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
