@@ -258,8 +258,8 @@ void contSistemiSalvati::CreateControls()
 
 std::vector<CustButton*> contSistemiSalvati::selectionButtons() const
 {
-    return {cmdCaricaSistema,   cmdEliminaSistema,  cmdRinominaSistema, cmdVerificaSistema,
-            cmdEsportaCSV,      cmdStampaProspetto, cmdStampaSistema};
+    return {cmdCaricaSistema, cmdEliminaSistema,  cmdRinominaSistema, cmdVerificaSistema,
+            cmdEsportaCSV,    cmdStampaProspetto, cmdStampaSistema};
 }
 
 void contSistemiSalvati::setSelectionButtonsEnabled(bool enabled)
