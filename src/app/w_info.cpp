@@ -1,6 +1,6 @@
 #include "app/w_info.h"
 
-#include "app/url_opener.h"
+#include "ui/url_opener.h"
 #include "common/app_version.h"
 #include "ui/cust_button.h"
 #include "ui/cust_image_button.h"

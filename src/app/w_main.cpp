@@ -5,7 +5,7 @@
 #include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
 #include "ui/program_picture.h"
-#include "app/url_opener.h"
+#include "ui/url_opener.h"
 #include "app/user_db_upgrade.h"
 #include "app/w_info.h"
 #include "common/web_site.h"
@@ -77,18 +77,7 @@ void styleHelpButton(CustButton* button)
     button->TextBold = false;
     button->TextUnderline = false;
     button->Radius = 6;
-    button->ColorBack = QColor(QRgb(0xFDC301));
-    button->ColorBorder = QColor(QRgb(0xFDC301));
-    button->ColorText = QColor(QRgb(0x333333));
-    button->ColorBackOver = QColor(QRgb(0xFFD954));
-    button->ColorBorderOver = QColor(QRgb(0xFDC301));
-    button->ColorTextOver = QColor(QRgb(0x333333));
-    button->ColorBackDown = QColor(QRgb(0xD7A701));
-    button->ColorBorderDown = QColor(QRgb(0xFDC301));
-    button->ColorTextDown = QColor(QRgb(0x333333));
-    button->ColorBackDisable = QColor(QRgb(0xC0C0C0));
-    button->ColorBorderDisable = QColor(QRgb(0x808080));
-    button->ColorTextDisable = QColor(QRgb(0x808080));
+    button->UseYellowColours();
 }
 
 void fillWith(QWidget* widget, const QColor& color)

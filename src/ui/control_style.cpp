@@ -29,6 +29,15 @@ QSizeF TextExtent(const QFont& font, const QString& text, qreal wrapWidth)
     return QSizeF(metrics.horizontalAdvance(text), wrapped.height());
 }
 
+qint64 FittingTextSize(const QString& face, qint64 textSize, bool bold, const QString& text, const QSizeF& box)
+{
+    constexpr qint64 kSmallest = 9;
+    qint64 size = textSize;
+    while (size > kSmallest && TextExtent(Font(face, size, bold), text, box.width()).height() > box.height())
+        --size;
+    return size;
+}
+
 int RegisterOpenSans(const QString& fontsFolder)
 {
     const QString folder = fontsFolder.isEmpty()

@@ -16,6 +16,12 @@ QFont Font(const QString& face, qint64 textSize, bool bold, bool underline = fal
 // Width of the text on one line, and height of the text wrapped to `wrapWidth`.
 QSizeF TextExtent(const QFont& font, const QString& text, qreal wrapWidth);
 
+// The text size, at most `textSize`, at which the text wrapped to the box's width stands
+// within its height (a box lower than two lines holds one line): where the platform's face
+// is wider than the one a layout was drawn with, a text that would not fit is set smaller
+// (down to 9) rather than cut.
+qint64 FittingTextSize(const QString& face, qint64 textSize, bool bold, const QString& text, const QSizeF& box);
+
 // Registers the bundled Open Sans files found in `fontsFolder` (by default the Fonts folder
 // of the resources folder beside the program). Returns how many files were registered.
 int RegisterOpenSans(const QString& fontsFolder = QString());

@@ -15,6 +15,23 @@ void CustButton::SetCaption(const QString& caption)
     update();
 }
 
+void CustButton::UseYellowColours()
+{
+    ColorBack = QColor(QRgb(0xFDC301));
+    ColorBorder = QColor(QRgb(0xFDC301));
+    ColorText = QColor(QRgb(0x333333));
+    ColorBackOver = QColor(QRgb(0xFFD954));
+    ColorBorderOver = QColor(QRgb(0xFDC301));
+    ColorTextOver = QColor(QRgb(0x333333));
+    ColorBackDown = QColor(QRgb(0xD7A701));
+    ColorBorderDown = QColor(QRgb(0xFDC301));
+    ColorTextDown = QColor(QRgb(0x333333));
+    ColorBackDisable = QColor(QRgb(0xC0C0C0));
+    ColorBorderDisable = QColor(QRgb(0x808080));
+    ColorTextDisable = QColor(QRgb(0x808080));
+    update();
+}
+
 void CustButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);

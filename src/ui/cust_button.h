@@ -26,6 +26,9 @@ public:
     // Stores the caption and repaints.
     void SetCaption(const QString& caption);
 
+    // The yellow colour set of the help buttons, in place of the blue one.
+    void UseYellowColours();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

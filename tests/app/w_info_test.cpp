@@ -1,6 +1,6 @@
 #include "ui/rectangle_shape.h"
 #include "app/w_info.h"
-#include "recording_url_opener.h"
+#include "support/recording_url_opener.h"
 #include "ui/cust_button.h"
 #include "ui/cust_image_button.h"
 

@@ -13,7 +13,7 @@
 #include "db/user_store_fixture.h"
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
-#include "recording_url_opener.h"
+#include "support/recording_url_opener.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"

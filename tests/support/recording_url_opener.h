@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/url_opener.h"
+#include "ui/url_opener.h"
 
 #include <QStringList>
 
