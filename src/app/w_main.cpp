@@ -19,6 +19,10 @@
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "stats/w_stats_andamento_numeri.h"
+#include "stats/w_stats_andamento_ritardi.h"
+#include "stats/w_stats_cronomia_freq.h"
+#include "stats/w_stats_cronomia_rit.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -210,6 +214,10 @@ void wMain::bindMenuCommands()
         const char* item;
         bool (wMain::*command)();
     } commands[] = {
+        {"mnuStatsCronomiaFreq", &wMain::_mnuStatsCronomiaFreq_Action},
+        {"mnuStatsCronomiaRit", &wMain::_mnuStatsCronomiaRit_Action},
+        {"mnuStatsAndamentoNumeri", &wMain::_mnuStatsAndamentoNumeri_Action},
+        {"mnuStatsNumeriInUscitaRit", &wMain::_mnuStatsNumeriInUscitaRit_Action},
         {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
         {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
         {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
@@ -228,9 +236,8 @@ void wMain::bindMenuCommands()
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
     // The statistics windows open from these items once they exist.
-    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsCronomiaFreq",
-                             "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit",
-                             "mnuStatsPronNumRit", "mnuStatsPronNumSpia"})
+    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsPronNumRit",
+                             "mnuStatsPronNumSpia"})
         menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
@@ -399,6 +406,21 @@ bool wMain::showHelp(const QString& path)
     UrlOpener::current().ShowURL(WebSite::Address(path));
     return true;
 }
+
+// Each chart window is made anew at every command and shown modally; the command returns
+// once it has closed.
+template <typename Window>
+bool wMain::showChartWindow()
+{
+    Window window(mDB::DB(), this);
+    window.exec();
+    return true;
+}
+
+bool wMain::_mnuStatsCronomiaFreq_Action() { return showChartWindow<wStatsCronomiaFreq>(); }
+bool wMain::_mnuStatsCronomiaRit_Action() { return showChartWindow<wStatsCronomiaRit>(); }
+bool wMain::_mnuStatsAndamentoNumeri_Action() { return showChartWindow<wStatsAndamentoNumeri>(); }
+bool wMain::_mnuStatsNumeriInUscitaRit_Action() { return showChartWindow<wStatsAndamentoRitardi>(); }
 
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }

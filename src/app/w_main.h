@@ -99,6 +99,10 @@ public:
     MainMenuBar* menuBarMain = nullptr;
 
     // Menu commands.
+    bool _mnuStatsCronomiaFreq_Action();
+    bool _mnuStatsCronomiaRit_Action();
+    bool _mnuStatsAndamentoNumeri_Action();
+    bool _mnuStatsNumeriInUscitaRit_Action();
     bool _mnuVideoTutorial_Action();
     bool _mnuGuidaAiSistemi_Action();
     bool _mnuGuidaAgliAlgoritmi_Action();
@@ -138,6 +142,8 @@ private:
     void deselectOtherTabs(CustTabButton* selected);
     // Opens the help path on the product's web site; true once asked.
     bool showHelp(const QString& path);
+    template <typename Window>
+    bool showChartWindow();
 
     void openingColours();
     void prepareArchive();

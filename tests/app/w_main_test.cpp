@@ -247,6 +247,37 @@ TEST(wMain, HelpMenuOpensTheSitesPages)
     }
 }
 
+TEST(wMain, ChartMenuCommandsShowTheirWindowsModallyWithinTheMainWindow)
+{
+    MainWindow main;
+    auto* bar = main.window.menuBarMain;
+    const struct {
+        const char* item;
+        const char* title;
+    } cases[] = {
+        {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
+        {"mnuStatsCronomiaRit", "Cronomia Ritardi"},
+        {"mnuStatsAndamentoNumeri", "Andamento dei numeri nel tempo"},
+        {"mnuStatsNumeriInUscitaRit", "Andamento dei ritardi per numero"},
+        {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
+    };
+    for (const auto& c : cases) {
+        QAction* item = bar->Item(QLatin1String(c.item));
+        ASSERT_TRUE(item->isEnabled()) << c.item;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle();
+            EXPECT_EQ(window->parentWidget(), &main.window);
+            window->close();
+        });
+        item->trigger();
+        EXPECT_EQ(title, QLatin1String(c.title));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 TEST(wMain, MenuBarHoldsTheFourMenusInOrder)
 {
     MainMenuBar bar;
