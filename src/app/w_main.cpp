@@ -23,6 +23,11 @@
 #include "stats/w_stats_andamento_ritardi.h"
 #include "stats/w_stats_cronomia_freq.h"
 #include "stats/w_stats_cronomia_rit.h"
+#include "stats/w_stats_freq_ambi.h"
+#include "stats/w_stats_freq_gemelli.h"
+#include "stats/w_stats_freq_terni.h"
+#include "stats/w_stats_pron_num_rit.h"
+#include "stats/w_stats_pron_num_spia.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -214,6 +219,11 @@ void wMain::bindMenuCommands()
         const char* item;
         bool (wMain::*command)();
     } commands[] = {
+        {"mnuStatsFreqAmbi", &wMain::_mnuStatsFreqAmbi_Action},
+        {"mnuStatsFreqTerni", &wMain::_mnuStatsFreqTerni_Action},
+        {"mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action},
+        {"mnuStatsPronNumRit", &wMain::_mnuStatsPronNumRit_Action},
+        {"mnuStatsPronNumSpia", &wMain::_mnuStatsPronNumSpia_Action},
         {"mnuStatsCronomiaFreq", &wMain::_mnuStatsCronomiaFreq_Action},
         {"mnuStatsCronomiaRit", &wMain::_mnuStatsCronomiaRit_Action},
         {"mnuStatsAndamentoNumeri", &wMain::_mnuStatsAndamentoNumeri_Action},
@@ -235,10 +245,6 @@ void wMain::bindMenuCommands()
     }
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
-    // The statistics windows open from these items once they exist.
-    for (const char* item : {"mnuStatsFreqAmbi", "mnuStatsFreqTerni", "mnuStatsFreqGemelli", "mnuStatsPronNumRit",
-                             "mnuStatsPronNumSpia"})
-        menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
 // Each page runs its own opening before the window's: the hooks give them their colours and
@@ -407,20 +413,25 @@ bool wMain::showHelp(const QString& path)
     return true;
 }
 
-// Each chart window is made anew at every command and shown modally; the command returns
-// once it has closed.
-template <typename Window>
-bool wMain::showChartWindow()
+// Each statistics window is made anew at every command and shown modally; the command
+// returns once it has closed. The window is given the archive, then what else it needs.
+template <typename Window, typename... Needs>
+bool wMain::showStatsWindow(Needs... needs)
 {
-    Window window(mDB::DB(), this);
+    Window window(mDB::DB(), needs..., this);
     window.exec();
     return true;
 }
 
-bool wMain::_mnuStatsCronomiaFreq_Action() { return showChartWindow<wStatsCronomiaFreq>(); }
-bool wMain::_mnuStatsCronomiaRit_Action() { return showChartWindow<wStatsCronomiaRit>(); }
-bool wMain::_mnuStatsAndamentoNumeri_Action() { return showChartWindow<wStatsAndamentoNumeri>(); }
-bool wMain::_mnuStatsNumeriInUscitaRit_Action() { return showChartWindow<wStatsAndamentoRitardi>(); }
+bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(cntCreaSist); }
+bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(cntCreaSist); }
+bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(cntCreaSist); }
+bool wMain::_mnuStatsPronNumRit_Action() { return showStatsWindow<wStatsPronNumRit>(cntCreaSist); }
+bool wMain::_mnuStatsPronNumSpia_Action() { return showStatsWindow<wStatsPronNumSpia>(cntCreaSist); }
+bool wMain::_mnuStatsCronomiaFreq_Action() { return showStatsWindow<wStatsCronomiaFreq>(); }
+bool wMain::_mnuStatsCronomiaRit_Action() { return showStatsWindow<wStatsCronomiaRit>(); }
+bool wMain::_mnuStatsAndamentoNumeri_Action() { return showStatsWindow<wStatsAndamentoNumeri>(); }
+bool wMain::_mnuStatsNumeriInUscitaRit_Action() { return showStatsWindow<wStatsAndamentoRitardi>(); }
 
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }

@@ -99,6 +99,11 @@ public:
     MainMenuBar* menuBarMain = nullptr;
 
     // Menu commands.
+    bool _mnuStatsFreqAmbi_Action();
+    bool _mnuStatsFreqTerni_Action();
+    bool _mnuStatsFreqGemelli_Action();
+    bool _mnuStatsPronNumRit_Action();
+    bool _mnuStatsPronNumSpia_Action();
     bool _mnuStatsCronomiaFreq_Action();
     bool _mnuStatsCronomiaRit_Action();
     bool _mnuStatsAndamentoNumeri_Action();
@@ -142,8 +147,8 @@ private:
     void deselectOtherTabs(CustTabButton* selected);
     // Opens the help path on the product's web site; true once asked.
     bool showHelp(const QString& path);
-    template <typename Window>
-    bool showChartWindow();
+    template <typename Window, typename... Needs>
+    bool showStatsWindow(Needs... needs);
 
     void openingColours();
     void prepareArchive();

@@ -13,11 +13,7 @@ const QColor kEstrazioniText(0x333333);
 void FillRowSet(QPainter& g, const QSize& size, int row, int column, bool selected, const QColor& normal,
                 const QColor& alt, const QColor& sel)
 {
-    const QRect cell(QPoint(0, 0), size);
-    if (selected)
-        mPaint::DrawBackCell(g, cell, row, column, sel, sel);
-    else
-        mPaint::DrawBackCell(g, cell, row, column, normal, alt);
+    mPaint::DrawRowSetCell(g, QRect(QPoint(0, 0), size), row, column, selected, normal, alt, sel);
 }
 
 bool HasLeftDivider(int column)

@@ -31,6 +31,8 @@ public:
         painter->restore();
 
         const ArchiveCellPainter::TextStyle style = cellPainter->CellTextStyle(index.row(), index.column());
+        if (!style.visible)
+            return;
         painter->save();
         QFont font = option.font;
         font.setBold(style.bold);
@@ -119,6 +121,22 @@ void ArchiveGrid::SetContent(GridContent content)
     m_model->SetContent(std::move(content));
     applyColumnWidths();
     viewport()->update();
+}
+
+void ArchiveGrid::ClearRows()
+{
+    GridContent content = Content();
+    content.cells.clear();
+    content.tags.clear();
+    SetContent(std::move(content));
+}
+
+void ArchiveGrid::AppendRows(std::vector<QStringList> rows)
+{
+    GridContent content = Content();
+    for (QStringList& row : rows)
+        content.AddRow(std::move(row), {});
+    SetContent(std::move(content));
 }
 
 const GridContent& ArchiveGrid::Content() const

@@ -10,13 +10,14 @@ class QPainter;
 
 // How a grid's cells are painted: the background fills the whole cell (rows past the
 // last one included), the text style gives the pen, the weight and the pixel size of the
-// cell's text (0 keeps the grid's font size).
+// cell's text (0 keeps the grid's font size), or hides it.
 class ArchiveCellPainter {
 public:
     struct TextStyle {
         QColor pen;
         bool bold = false;
         int pixelSize = 0;
+        bool visible = true;
     };
 
     virtual ~ArchiveCellPainter() = default;
@@ -25,7 +26,8 @@ public:
     virtual TextStyle CellTextStyle(int row, int column) const = 0;
 };
 
-// A list grid of the archive page: one model of in-memory rows, single-row selection,
+// A list grid (of the archive page, and of the other pages and windows that list rows):
+// one model of in-memory rows, single-row selection,
 // no sorting, no editing; widths from a widths text ("80,60,*"), re-applied on resize;
 // texts aligned by column; the alternating rows continue below the last row.
 class ArchiveGrid : public QTableView {
@@ -40,6 +42,10 @@ public:
     void SetCellPainter(const ArchiveCellPainter* painter) { m_painter = painter; }
     // The height of every row, kRowHeight unless set.
     void SetRowHeight(int height);
+    int RowHeight() const { return m_rowHeight; }
+    // Removes every row, or adds rows without tags at the end; headings and widths stay.
+    void ClearRows();
+    void AppendRows(std::vector<QStringList> rows);
     const ArchiveCellPainter* CellPainter() const { return m_painter; }
 
     int RowCount() const;

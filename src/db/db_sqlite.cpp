@@ -158,6 +158,20 @@ void DbSQLite::Interrupt()
         sqlite3_interrupt(m_db);
 }
 
+void DbSQLite::StopWhen(const std::atomic<bool>* stop)
+{
+    const std::lock_guard<std::mutex> lock(m_handleMutex);
+    if (!m_db)
+        return;
+    if (!stop) {
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+        return;
+    }
+    sqlite3_progress_handler(
+        m_db, 100, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(stop));
+}
+
 void DbSQLite::TakeErrorState()
 {
     if (!m_db) {

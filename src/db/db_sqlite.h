@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     qint64 LastInsertRowID() const;
     // Asks a running statement of this connection to stop (safe from another thread).
     void Interrupt();
+    // Until the connection closes, every statement of it, running or started later, stops
+    // as interrupted once the flag is true (looked at every hundred steps of a statement).
+    // nullptr removes the check. The flag must outlive the connection's statements.
+    void StopWhen(const std::atomic<bool>* stop);
 
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }

@@ -23,10 +23,10 @@ const char* const kDescription =
 }  // namespace
 
 wStatsAndamentoNumeri::wStatsAndamentoNumeri(DbSQLite& db, QWidget* parent)
-    : ChartWindow(QStringLiteral("Andamento dei numeri nel tempo"), kSize, QStringLiteral("/andamento-numeri/"), parent),
+    : StatsWindow(QStringLiteral("Andamento dei numeri nel tempo"), kSize, QStringLiteral("/andamento-numeri/"), parent),
       m_db(db)
 {
-    PlaceFrame(windowTitle(), {20, 20, 600, 40}, QString::fromUtf8(kDescription), {20, 70, 920, 60}, {850, 10, 100, 32},
+    PlaceFrame({20, 20, 600, 40}, {20, 70, 920, 60}, QString::fromUtf8(kDescription), {850, 10, 100, 32},
                {20, 428, 200, 32});
 
     oNum = new Numbers55light(this);
@@ -100,7 +100,7 @@ bool wStatsAndamentoNumeri::eventFilter(QObject* watched, QEvent* event)
         picRis_Paint(g);
         return true;
     }
-    return ChartWindow::eventFilter(watched, event);
+    return StatsWindow::eventFilter(watched, event);
 }
 
 void wStatsAndamentoNumeri::picRis_Paint(QPainter& g)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/chart_window.h"
+#include "stats/stats_window.h"
 #include "stats/monthly_appearances.h"
 #include "stats/trend_chart_painting.h"
 
@@ -12,7 +12,7 @@ class QPainter;
 // "Andamento dei numeri nel tempo": the numbers picked on the board, each in its own colour,
 // charted month by month over the year chosen in the popup. The counts of every number in
 // that year are read when the year or the picks change; the chart paints from them.
-class wStatsAndamentoNumeri : public ChartWindow, public ColoriGrafico {
+class wStatsAndamentoNumeri : public StatsWindow, public ColoriGrafico {
     Q_OBJECT
 public:
     static constexpr QSize kSize{960, 480};

@@ -26,12 +26,12 @@ const char* const kBreakPointNote =
 }  // namespace
 
 wStatsAndamentoRitardi::wStatsAndamentoRitardi(DbSQLite& db, QWidget* parent)
-    : ChartWindow(QStringLiteral("Andamento dei ritardi per numero"), kSize, QStringLiteral("/andamento-ritardi/"),
+    : StatsWindow(QStringLiteral("Andamento dei ritardi per numero"), kSize, QStringLiteral("/andamento-ritardi/"),
                   parent),
       m_db(db)
 {
-    PlaceFrame(windowTitle(), {20, 20, 578, 40}, QString::fromUtf8(kDescription), {20, 70, 898, 80},
-               {828, 10, 100, 32}, {20, 648, 200, 32});
+    PlaceFrame({20, 20, 578, 40}, {20, 70, 898, 80}, QString::fromUtf8(kDescription), {828, 10, 100, 32},
+               {20, 648, 200, 32});
 
     oNum = new Numbers55light(this);
     oNum->setObjectName(QStringLiteral("oNum"));
@@ -133,7 +133,7 @@ bool wStatsAndamentoRitardi::eventFilter(QObject* watched, QEvent* event)
         picRis_Paint(g);
         return true;
     }
-    return ChartWindow::eventFilter(watched, event);
+    return StatsWindow::eventFilter(watched, event);
 }
 
 void wStatsAndamentoRitardi::picRis_Paint(QPainter& g)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/chart_window.h"
+#include "stats/stats_window.h"
 #include "stats/delay_history.h"
 #include "stats/trend_chart_painting.h"
 
@@ -14,7 +14,7 @@ class QPainter;
 // and the history of its finished delays charted under them with the boxes' values as
 // reference lines. The values and the delays are read when the pick changes; the chart
 // paints from them.
-class wStatsAndamentoRitardi : public ChartWindow, public ColoriGrafico {
+class wStatsAndamentoRitardi : public StatsWindow, public ColoriGrafico {
     Q_OBJECT
 public:
     static constexpr QSize kSize{938, 700};

@@ -22,13 +22,13 @@ void setTextColour(QLabel* label, const QColor& colour)
 
 wStatsCronomia::wStatsCronomia(const QString& title, const QString& tableTitle, const QString& description,
                                const QString& helpPath, QWidget* parent)
-    : ChartWindow(title, kSize, helpPath, parent)
+    : StatsWindow(title, kSize, helpPath, parent)
 {
     rctFascia = new RectangleShape(this, mColor::WindowMidBarBack(), 1, mColor::WindowBorder());
     rctFascia->setObjectName(QStringLiteral("rctFascia"));
     rctFascia->setGeometry(0, 140, 600, 230);
     picNumeri = AddCanvas(QStringLiteral("picNumeri"), {80, 155, 440, 200});
-    PlaceFrame(tableTitle, {20, 20, 350, 40}, description, {20, 70, 560, 70}, {490, 10, 100, 32}, {20, 388, 200, 32});
+    PlaceFrame({20, 20, 350, 40}, {20, 70, 560, 70}, description, {490, 10, 100, 32}, {20, 388, 200, 32}, tableTitle);
 }
 
 void wStatsCronomia::Event_Open()
@@ -48,7 +48,7 @@ bool wStatsCronomia::eventFilter(QObject* watched, QEvent* event)
         picNumeri_Paint(g);
         return true;
     }
-    return ChartWindow::eventFilter(watched, event);
+    return StatsWindow::eventFilter(watched, event);
 }
 
 // Every cell from the rankings alone: its fill and outline, the number, the value under it.

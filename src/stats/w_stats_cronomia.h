@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/chart_window.h"
+#include "stats/stats_window.h"
 #include "stats/colour_table.h"
 
 class QPainter;
@@ -9,7 +9,7 @@ class RectangleShape;
 // What the two colour tables share: the band across the window with the table of the 55
 // numbers on it, each cell coloured by its number's rank and showing the number and a value
 // under it. The numbers are ranked once, when the window opens; the table paints from that.
-class wStatsCronomia : public ChartWindow {
+class wStatsCronomia : public StatsWindow {
     Q_OBJECT
 public:
     static constexpr QSize kSize{600, 440};

@@ -12,4 +12,13 @@ void DrawBackCell(QPainter& painter, const QRect& cell, qint64 row, qint64 /*col
     painter.fillRect(cell, colour);
 }
 
+void DrawRowSetCell(QPainter& painter, const QRect& cell, qint64 row, qint64 column, bool selected,
+                    const QColor& evenRows, const QColor& oddRows, const QColor& selectedRow)
+{
+    if (selected)
+        DrawBackCell(painter, cell, row, column, selectedRow, selectedRow);
+    else
+        DrawBackCell(painter, cell, row, column, evenRows, oddRows);
+}
+
 }  // namespace mPaint

@@ -14,4 +14,9 @@ namespace mPaint {
 void DrawBackCell(QPainter& painter, const QRect& cell, qint64 row, qint64 column,
                   const QColor& evenRows, const QColor& oddRows);
 
+// The background of a cell in a column group: the selection colour on the selected row,
+// the even-row and odd-row colours elsewhere.
+void DrawRowSetCell(QPainter& painter, const QRect& cell, qint64 row, qint64 column, bool selected,
+                    const QColor& evenRows, const QColor& oddRows, const QColor& selectedRow);
+
 }  // namespace mPaint

@@ -247,7 +247,7 @@ TEST(wMain, HelpMenuOpensTheSitesPages)
     }
 }
 
-TEST(wMain, ChartMenuCommandsShowTheirWindowsModallyWithinTheMainWindow)
+TEST(wMain, StatisticsMenuShowsItsWindowsModallyWithinTheMainWindow)
 {
     MainWindow main;
     auto* bar = main.window.menuBarMain;
@@ -255,6 +255,11 @@ TEST(wMain, ChartMenuCommandsShowTheirWindowsModallyWithinTheMainWindow)
         const char* item;
         const char* title;
     } cases[] = {
+        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+        {"mnuStatsFreqTerni", "Frequenze Terni"},
+        {"mnuStatsFreqGemelli", "Frequenze Gemelli"},
+        {"mnuStatsPronNumRit", "Pronostico numeri in base ai ritardi"},
+        {"mnuStatsPronNumSpia", "Pronostico numeri Spia e Simpatici"},
         {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
         {"mnuStatsCronomiaRit", "Cronomia Ritardi"},
         {"mnuStatsAndamentoNumeri", "Andamento dei numeri nel tempo"},

@@ -1,15 +1,23 @@
-#include "stats/chart_window.h"
+#include "stats/stats_window.h"
 
 #include "common/web_site.h"
+#include "stats/archive_search.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
+#include "archive/archive_grid.h"
 #include "ui/m_color.h"
 #include "ui/url_opener.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-ChartWindow::ChartWindow(const QString& title, const QSize& size, const QString& helpPath, QWidget* parent)
+namespace {
+
+constexpr int kGridRowHeight = 25;
+
+}  // namespace
+
+StatsWindow::StatsWindow(const QString& title, const QSize& size, const QString& helpPath, QWidget* parent)
     : QDialog(parent), m_helpPath(helpPath)
 {
     setWindowTitle(title);
@@ -30,10 +38,10 @@ ChartWindow::ChartWindow(const QString& title, const QSize& size, const QString&
     connect(pushChiudi, &QPushButton::clicked, this, [this] { cmdClose->Push(); });
 }
 
-void ChartWindow::PlaceFrame(const QString& titleText, const QRect& title, const QString& description,
-                             const QRect& descr, const QRect& guida, const QRect& close)
+void StatsWindow::PlaceFrame(const QRect& title, const QRect& descr, const QString& description, const QRect& guida,
+                             const QRect& close, const QString& titleText)
 {
-    lblTitle = AddLabel(QStringLiteral("lblTitle"), titleText, title, 24);
+    lblTitle = AddLabel(QStringLiteral("lblTitle"), titleText.isEmpty() ? windowTitle() : titleText, title, 24);
     lblDescr = AddLabel(QStringLiteral("lblDescr"), description, descr, 14);
     cmdGuida = AddButton(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), guida);
     cmdGuida->UseYellowColours();
@@ -42,7 +50,7 @@ void ChartWindow::PlaceFrame(const QString& titleText, const QRect& title, const
     connect(cmdClose, &CustButton::Action, this, [this] { done(QDialog::Rejected); });
 }
 
-CustButton* ChartWindow::AddButton(const QString& name, const QString& caption, const QRect& place)
+CustButton* StatsWindow::AddButton(const QString& name, const QString& caption, const QRect& place)
 {
     auto* button = new CustButton(this);
     button->setObjectName(name);
@@ -51,7 +59,7 @@ CustButton* ChartWindow::AddButton(const QString& name, const QString& caption, 
     return button;
 }
 
-QLabel* ChartWindow::AddLabel(const QString& name, const QString& text, const QRect& place, int textSize)
+QLabel* StatsWindow::AddLabel(const QString& name, const QString& text, const QRect& place, int textSize)
 {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
@@ -66,7 +74,17 @@ QLabel* ChartWindow::AddLabel(const QString& name, const QString& text, const QR
     return label;
 }
 
-QWidget* ChartWindow::AddCanvas(const QString& name, const QRect& place)
+ArchiveGrid* StatsWindow::AddGrid(const QString& name, const QRect& place, int textSize)
+{
+    auto* grid = new ArchiveGrid(this);
+    grid->setObjectName(name);
+    grid->setGeometry(place);
+    grid->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), textSize, false));
+    grid->SetRowHeight(kGridRowHeight);
+    return grid;
+}
+
+QWidget* StatsWindow::AddCanvas(const QString& name, const QRect& place)
 {
     auto* canvas = new QWidget(this);
     canvas->setObjectName(name);
@@ -76,4 +94,11 @@ QWidget* ChartWindow::AddCanvas(const QString& name, const QRect& place)
     return canvas;
 }
 
-void ChartWindow::reject() { pushChiudi->click(); }
+void StatsWindow::reject() { pushChiudi->click(); }
+
+void StatsWindow::done(int result)
+{
+    for (ArchiveSearch* search : findChildren<ArchiveSearch*>())
+        search->Cancel();
+    QDialog::done(result);
+}
