@@ -8,7 +8,9 @@
 #include "ui/m_color.h"
 #include "ui/url_opener.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -84,14 +86,27 @@ ArchiveGrid* StatsWindow::AddGrid(const QString& name, const QRect& place, int t
     return grid;
 }
 
-QWidget* StatsWindow::AddCanvas(const QString& name, const QRect& place)
+QWidget* StatsWindow::AddCanvas(const QString& name, const QRect& place, std::function<void(QPainter&)> paint)
 {
     auto* canvas = new QWidget(this);
     canvas->setObjectName(name);
     canvas->setGeometry(place);
     canvas->setFocusPolicy(Qt::NoFocus);
+    m_canvasPainters.insert(canvas, std::move(paint));
     canvas->installEventFilter(this);
     return canvas;
+}
+
+bool StatsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        if (const auto painter = m_canvasPainters.constFind(watched); painter != m_canvasPainters.cend()) {
+            QPainter g(static_cast<QWidget*>(watched));
+            (*painter)(g);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void StatsWindow::reject() { pushChiudi->click(); }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <functional>
 
 class CustButton;
 class ArchiveGrid;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 // What every statistics window shares: a fixed size, a movable modal frame with a close
@@ -44,9 +47,12 @@ protected:
     QLabel* AddLabel(const QString& name, const QString& text, const QRect& place, int textSize);
     // A list grid of rows 25 high in "Open Sans" of that size (0: the default size).
     ArchiveGrid* AddGrid(const QString& name, const QRect& place, int textSize);
-    // A canvas whose paint events reach the window's eventFilter.
-    QWidget* AddCanvas(const QString& name, const QRect& place);
+    // A canvas that `paint` draws whole at every paint event.
+    QWidget* AddCanvas(const QString& name, const QRect& place, std::function<void(QPainter&)> paint);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString m_helpPath;
+    QHash<QObject*, std::function<void(QPainter&)>> m_canvasPainters;
 };

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -48,7 +47,7 @@ wStatsAndamentoNumeri::wStatsAndamentoNumeri(DbSQLite& db, QWidget* parent)
     cboAnno = new QComboBox(this);
     cboAnno->setObjectName(QStringLiteral("cboAnno"));
     cboAnno->setGeometry(70, 138, 70, 20);
-    picRis = AddCanvas(QStringLiteral("picRis"), {416, 175, 524, 230});
+    picRis = AddCanvas(QStringLiteral("picRis"), {416, 175, 524, 230}, [this](QPainter& g) { picRis_Paint(g); });
     cmdAzzera = AddButton(QStringLiteral("cmdAzzera"), QStringLiteral("Azzera"), {152, 138, 120, 25});
     connect(cmdAzzera, &CustButton::Action, this, &wStatsAndamentoNumeri::cmdAzzera_Action);
     cmdSelTutti = AddButton(QStringLiteral("cmdSelTutti"), QStringLiteral("Sel. tutti"), {284, 138, 120, 25});
@@ -91,16 +90,6 @@ void wStatsAndamentoNumeri::cmdSelTutti_Action()
     for (qint64 n = 1; n <= 55; ++n)
         oNum->SelezionaNumero(n);
     RiDisegnaGrafico();
-}
-
-bool wStatsAndamentoNumeri::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picRis && event->type() == QEvent::Paint) {
-        QPainter g(picRis);
-        picRis_Paint(g);
-        return true;
-    }
-    return StatsWindow::eventFilter(watched, event);
 }
 
 void wStatsAndamentoNumeri::picRis_Paint(QPainter& g)

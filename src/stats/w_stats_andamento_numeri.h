@@ -33,9 +33,6 @@ public:
     CustButton* cmdAzzera = nullptr;
     CustButton* cmdSelTutti = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void cboAnno_Open();
     void picRis_Paint(QPainter& g);

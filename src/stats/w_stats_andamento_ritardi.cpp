@@ -6,7 +6,6 @@
 #include "ui/numbers55_light.h"
 #include "ui/pixel_shapes.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -48,7 +47,7 @@ wStatsAndamentoRitardi::wStatsAndamentoRitardi(DbSQLite& db, QWidget* parent)
     oNum->TextSize = 13;
     connect(oNum, &Numbers55light::Action, this, [this](qint64 number, qint64) { oNum_Action(number); });
 
-    picRis = AddCanvas(QStringLiteral("picRis"), {20, 432, 898, 204});
+    picRis = AddCanvas(QStringLiteral("picRis"), {20, 432, 898, 204}, [this](QPainter& g) { picRis_Paint(g); });
     oMedio = addBox(QStringLiteral("oMedio"), QStringLiteral("Ritardo Medio"), {566, 155, 170, 100}, 0xFDC301);
     oMassimo = addBox(QStringLiteral("oMassimo"), QStringLiteral("Ritardo Massimo"), {384, 155, 170, 100}, 0xCC66FE);
     oAttuale = addBox(QStringLiteral("oAttuale"), QStringLiteral("Ritardo Attuale"), {384, 267, 170, 100}, 0x74B243);
@@ -124,16 +123,6 @@ void wStatsAndamentoRitardi::RiDisegnaGrafico()
     }
     m_ritardi = DelayHistory::Ritardi(m_db, n);
     picRis->update();
-}
-
-bool wStatsAndamentoRitardi::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picRis && event->type() == QEvent::Paint) {
-        QPainter g(picRis);
-        picRis_Paint(g);
-        return true;
-    }
-    return StatsWindow::eventFilter(watched, event);
 }
 
 void wStatsAndamentoRitardi::picRis_Paint(QPainter& g)

@@ -37,9 +37,6 @@ public:
     BoxNumber* oPronostico = nullptr;
     QLabel* lblDescr1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     BoxNumber* addBox(const QString& name, const QString& caption, const QRect& place, QRgb colour);
     void oNum_Action(qint64 number);

@@ -5,7 +5,6 @@
 #include "ui/pixel_shapes.h"
 #include "ui/rectangle_shape.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -27,7 +26,7 @@ wStatsCronomia::wStatsCronomia(const QString& title, const QString& tableTitle, 
     rctFascia = new RectangleShape(this, mColor::WindowMidBarBack(), 1, mColor::WindowBorder());
     rctFascia->setObjectName(QStringLiteral("rctFascia"));
     rctFascia->setGeometry(0, 140, 600, 230);
-    picNumeri = AddCanvas(QStringLiteral("picNumeri"), {80, 155, 440, 200});
+    picNumeri = AddCanvas(QStringLiteral("picNumeri"), {80, 155, 440, 200}, [this](QPainter& g) { picNumeri_Paint(g); });
     PlaceFrame({20, 20, 350, 40}, {20, 70, 560, 70}, description, {490, 10, 100, 32}, {20, 388, 200, 32}, tableTitle);
 }
 
@@ -39,16 +38,6 @@ void wStatsCronomia::Event_Open()
     const ColourTable::Classifica classifica = SettaColori();
     dicPos = classifica.dicPos;
     dicNumeri = classifica.dicNumeri;
-}
-
-bool wStatsCronomia::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picNumeri && event->type() == QEvent::Paint) {
-        QPainter g(picNumeri);
-        picNumeri_Paint(g);
-        return true;
-    }
-    return StatsWindow::eventFilter(watched, event);
 }
 
 // Every cell from the rankings alone: its fill and outline, the number, the value under it.

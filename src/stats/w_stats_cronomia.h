@@ -34,8 +34,6 @@ protected:
     // The text size of the value under each number.
     virtual qint64 TextSizeValore() const = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void picNumeri_Paint(QPainter& g);
 };

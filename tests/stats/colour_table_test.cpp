@@ -1,7 +1,7 @@
 // The colour tables: the rankings of the numbers and the cells' geometry and colours.
 #include "common/debug_log.h"
 #include "stats/colour_table.h"
-#include "stats_fixture.h"
+#include "chart_archives.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -45,20 +45,9 @@ TEST(ColourTable, TextsOfACell)
     EXPECT_EQ(ColourTable::ValueBaseline(ColourTable::Cell(1), 50), QPointF(-14, 36));
 }
 
-// Thirteen days from 5 March 2024: eleven draws cover the 55 numbers, then {1, 2, 3, 4, 6}
-// and {1, 2, 3, 7, 8}.
 struct Tables : ::testing::Test {
     StatsArchive archive;
-    void SetUp() override
-    {
-        QDate day(2024, 3, 5);
-        for (int first = 1; first <= 51; first += 5) {
-            archive.AddDraw(day, QStringLiteral("20:00:00"), {first, first + 1, first + 2, first + 3, first + 4});
-            day = day.addDays(1);
-        }
-        archive.AddDraw(day, QStringLiteral("20:00:00"), {1, 2, 3, 4, 6});
-        archive.AddDraw(day.addDays(1), QStringLiteral("20:00:00"), {1, 2, 3, 7, 8});
-    }
+    void SetUp() override { ChartArchives::AddEveryNumber(archive); }
 };
 
 void expectRanksOneTo55(const ColourTable::Classifica& table)

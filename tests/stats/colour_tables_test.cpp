@@ -2,7 +2,7 @@
 #include "common/web_site.h"
 #include "stats/w_stats_cronomia_freq.h"
 #include "stats/w_stats_cronomia_rit.h"
-#include "stats_fixture.h"
+#include "chart_archives.h"
 #include "support/recording_url_opener.h"
 #include "support/widget_events.h"
 #include "ui/cust_button.h"
@@ -16,19 +16,9 @@ namespace {
 
 using WidgetEvents::Pixel;
 
-// Eleven draws from 5 March 2024 cover the 55 numbers, then {1, 2, 3, 4, 6} and {1, 2, 3, 7, 8}.
 struct ColourTables : ::testing::Test {
     StatsArchive archive;
-    void SetUp() override
-    {
-        QDate day(2024, 3, 5);
-        for (int first = 1; first <= 51; first += 5) {
-            archive.AddDraw(day, QStringLiteral("20:00:00"), {first, first + 1, first + 2, first + 3, first + 4});
-            day = day.addDays(1);
-        }
-        archive.AddDraw(day, QStringLiteral("20:00:00"), {1, 2, 3, 4, 6});
-        archive.AddDraw(day.addDays(1), QStringLiteral("20:00:00"), {1, 2, 3, 7, 8});
-    }
+    void SetUp() override { ChartArchives::AddEveryNumber(archive); }
 };
 
 // The fill of number n's cell, inside its outline and away from its texts.

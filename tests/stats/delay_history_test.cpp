@@ -1,7 +1,7 @@
 // The delay history of a number: its value boxes, its delays and the chart's geometry.
 #include "common/debug_log.h"
 #include "stats/delay_history.h"
-#include "stats_fixture.h"
+#include "chart_archives.h"
 
 #include <gtest/gtest.h>
 
@@ -42,19 +42,9 @@ TEST(DelayHistory, GeometryOfTheDesignedCanvas)
     EXPECT_EQ(DelayHistory::Geometry(898, 204, 60, 1).Polyline({25}), (QList<QPoint>{{30, 174}, {424, 150}}));
 }
 
-// Number 7 comes out in the draws 1, 4, 9, 19 and 41 of 45, so its finished delays are 2,
-// 4, 9 and 21 and its current delay 4; 2, 3, 4 and 5 come out in every draw.
 struct History : ::testing::Test {
     StatsArchive archive;
-    void SetUp() override
-    {
-        QDate day(2024, 1, 1);
-        for (int draw = 1; draw <= 45; ++draw) {
-            const bool seven = draw == 1 || draw == 4 || draw == 9 || draw == 19 || draw == 41;
-            archive.AddDraw(day, QStringLiteral("20:00:00"), {seven ? 7 : 1, 2, 3, 4, 5});
-            day = day.addDays(1);
-        }
-    }
+    void SetUp() override { ChartArchives::AddDelayHistories(archive); }
 };
 
 TEST_F(History, ValueBoxesOfASmallHistory)

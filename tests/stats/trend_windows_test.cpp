@@ -3,7 +3,7 @@
 #include "common/web_site.h"
 #include "stats/w_stats_andamento_numeri.h"
 #include "stats/w_stats_andamento_ritardi.h"
-#include "stats_fixture.h"
+#include "chart_archives.h"
 #include "support/recording_url_opener.h"
 #include "support/widget_events.h"
 #include "ui/box_number.h"
@@ -166,20 +166,9 @@ TEST_F(NumberTrend, HelpAndClosing)
     expectHelpAndClosing<wStatsAndamentoNumeri>(archive.db(), QStringLiteral("/andamento-numeri/"));
 }
 
-// Number 7 comes out in the draws 1, 4, 9, 19 and 41 of 45 (delays 2, 4, 9, 21; current 4),
-// number 17 in draw 2 only, 40 in the draws 3 and 6 (delay 2; current 39); 2, 3 and 4 in all.
 struct DelayTrend : ::testing::Test {
     StatsArchive archive;
-    void SetUp() override
-    {
-        QDate day(2024, 1, 1);
-        for (int draw = 1; draw <= 45; ++draw) {
-            const bool seven = draw == 1 || draw == 4 || draw == 9 || draw == 19 || draw == 41;
-            const int last = draw == 2 ? 17 : draw == 3 || draw == 6 ? 40 : 5;
-            archive.AddDraw(day, QStringLiteral("20:00:00"), {seven ? 7 : 1, 2, 3, 4, last});
-            day = day.addDays(1);
-        }
-    }
+    void SetUp() override { ChartArchives::AddDelayHistories(archive); }
 };
 
 QStringList boxValues(const wStatsAndamentoRitardi& window)
