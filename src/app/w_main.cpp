@@ -169,7 +169,10 @@ void wMain::buildControls()
     cntStorico->ColorRowBackSel = QColor(QRgb(0x1165FD));
     cntStorico->ColorTextPosSel = QColor(QRgb(0xCCCCCC));
     cntStorico->ColorRowBackExtSel = QColor(QRgb(0x158BFD));
+    // The saved-systems page's one instance colour that differs from its default.
+    cntSistSalvati->ColorTextPosSel = QColor(QRgb(0x444444));
     cntStorico->SetShowDownloadWindow([this] { showDownloadWindow(); });
+    cntStorico->SetCheckTarget(cntSistSalvati);
     cntStorico->SetBuilderTarget(cntCreaSist);
     const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
     for (PageContainer* page : pages)
@@ -462,6 +465,7 @@ void wMain::Open()
     runStep("archivio", [this] { prepareArchive(); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("sistemi salvati", [this] { cntSistSalvati->RefreshData(0); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
     runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });

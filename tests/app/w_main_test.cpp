@@ -112,7 +112,9 @@ TEST(wMain, PagesOpenWithTheirColourAndParentWindow)
     wMain& w = main.window;
     EXPECT_EQ(w.cntStorico->ParentWindow, &w);
     EXPECT_EQ(w.cntCreaSist->ParentWindow, &w);
-    EXPECT_EQ(w.cntSistSalvati->ParentWindow, &w);
+    // The saved-systems page opens without a selected system, so it raises no Open: its tab
+    // gives it the window.
+    EXPECT_EQ(w.cntSistSalvati->ParentWindow, nullptr);
     EXPECT_EQ(w.cntAlgoritmi->ParentWindow, &w);
     EXPECT_EQ(w.cntMatrici->ParentWindow, &w);
     const QList<PageContainer*> pages = {w.cntStorico, w.cntCreaSist, w.cntSistSalvati, w.cntAlgoritmi, w.cntImpStampa, w.cntMatrici};
