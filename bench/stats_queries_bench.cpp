@@ -7,6 +7,7 @@
 #include "db/seed_databases.h"
 #include "db/stats_queries.h"
 #include "db/transaction.h"
+#include "stats/delay_history.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -302,4 +303,30 @@ QUINTAROLL_BENCHMARK(triples_ms_2000, "ms")
 QUINTAROLL_BENCHMARK(triples_literal_ms_2000, "ms")
 {
     return literalMs(2000, QStringLiteral("TB03_STATS_TRIPLE"), QStringLiteral("TB03_NUMS"), true);
+}
+
+// The monthly trend window's counts of one year for all 55 numbers, in one grouped query...
+QUINTAROLL_BENCHMARK(monthly_year_ms_20000, "ms")
+{
+    return queryMs(20000, 5, [](DbSQLite& db) { return mDB::GetRs_ESXX_SumAnnoMesiNumeri(db, 2000).has_value(); });
+}
+
+// ... and the same counts asked number by number.
+QUINTAROLL_BENCHMARK(monthly_year_per_number_ms_20000, "ms")
+{
+    return queryMs(20000, 5, [](DbSQLite& db) {
+        bool any = false;
+        for (qint64 n = 1; n <= 55; ++n)
+            any = mDB::GetRs_ESXX_SumAnnoMesi(db, 2000, n).has_value() || any;
+        return any;
+    });
+}
+
+// What the delay trend window reads when a number is picked: the five values and the delays.
+QUINTAROLL_BENCHMARK(delay_history_ms_20000, "ms")
+{
+    return queryMs(20000, 5, [](DbSQLite& db) {
+        const DelayHistory::RitardiNumero values = DelayHistory::Valori(db, 17);
+        return values.NumUscite > 0 && DelayHistory::Ritardi(db, 17).size() == values.NumUscite;
+    });
 }

@@ -263,7 +263,11 @@ TEST(wMain, StatisticsMenuShowsItsWindowsModallyWithinTheMainWindow)
         {"mnuStatsFreqGemelli", "Frequenze Gemelli"},
         {"mnuStatsPronNumRit", "Pronostico numeri in base ai ritardi"},
         {"mnuStatsPronNumSpia", "Pronostico numeri Spia e Simpatici"},
-        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+        {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
+        {"mnuStatsCronomiaRit", "Cronomia Ritardi"},
+        {"mnuStatsAndamentoNumeri", "Andamento dei numeri nel tempo"},
+        {"mnuStatsNumeriInUscitaRit", "Andamento dei ritardi per numero"},
+        {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
     };
     for (const auto& c : cases) {
         QAction* item = bar->Item(QLatin1String(c.item));
