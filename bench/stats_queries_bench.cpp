@@ -7,6 +7,7 @@
 #include "db/seed_databases.h"
 #include "db/stats_queries.h"
 #include "db/transaction.h"
+#include "stats/delay_history.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -253,6 +254,28 @@ QUINTAROLL_BENCHMARK(sympathetic_ms_20000, "ms")
     return all ? std::optional<double>(*all / 55) : std::nullopt;
 }
 
+// One spy number, averaged over the five numbers of the newest draw: the first numbers
+// the spy window asks for, and the ones that no draw follows yet.
+QUINTAROLL_BENCHMARK(sympathetic_newest_ms_20000, "ms")
+{
+    DbSQLite* db = archiveOf(20000);
+    if (!db)
+        return std::nullopt;
+    const auto newest = mDB::GetRs_ESXX(*db, 1);
+    if (!newest)
+        return std::nullopt;
+    std::array<qint64, 5> numbers{};
+    for (int i = 0; i < 5; ++i)
+        numbers[static_cast<size_t>(i)] = newest->IntegerValue(QStringLiteral("ES01_NUM%1").arg(i + 1));
+    const auto all = bestMs(5, [&] {
+        qint64 total = 0;
+        for (qint64 n : numbers)
+            total += mDB::GetNumeriSimpatici(*db, n)[6];
+        return total > 0;
+    });
+    return all ? std::optional<double>(*all / 5) : std::nullopt;
+}
+
 // The forecast table and the breaking points of its 55 numbers.
 QUINTAROLL_BENCHMARK(forecast_ms_20000, "ms")
 {
@@ -280,4 +303,30 @@ QUINTAROLL_BENCHMARK(triples_ms_2000, "ms")
 QUINTAROLL_BENCHMARK(triples_literal_ms_2000, "ms")
 {
     return literalMs(2000, QStringLiteral("TB03_STATS_TRIPLE"), QStringLiteral("TB03_NUMS"), true);
+}
+
+// The monthly trend window's counts of one year for all 55 numbers, in one grouped query...
+QUINTAROLL_BENCHMARK(monthly_year_ms_20000, "ms")
+{
+    return queryMs(20000, 5, [](DbSQLite& db) { return mDB::GetRs_ESXX_SumAnnoMesiNumeri(db, 2000).has_value(); });
+}
+
+// ... and the same counts asked number by number.
+QUINTAROLL_BENCHMARK(monthly_year_per_number_ms_20000, "ms")
+{
+    return queryMs(20000, 5, [](DbSQLite& db) {
+        bool any = false;
+        for (qint64 n = 1; n <= 55; ++n)
+            any = mDB::GetRs_ESXX_SumAnnoMesi(db, 2000, n).has_value() || any;
+        return any;
+    });
+}
+
+// What the delay trend window reads when a number is picked: the five values and the delays.
+QUINTAROLL_BENCHMARK(delay_history_ms_20000, "ms")
+{
+    return queryMs(20000, 5, [](DbSQLite& db) {
+        const DelayHistory::RitardiNumero values = DelayHistory::Valori(db, 17);
+        return values.NumUscite > 0 && DelayHistory::Ritardi(db, 17).size() == values.NumUscite;
+    });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "archive/grid_content.h"
 #include "db/record_set.h"
 #include "db/records.h"
+#include "ui/grid_content.h"
 
 #include <QVariantMap>
 #include <optional>

@@ -57,9 +57,7 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
             logReplaceFailure(QStringLiteral("la copia del modello non ha una versione leggibile"));
         } else {
             archive.Close();
-            // A log left by a crash belongs to the old archive, never to its replacement.
-            QFile::remove(archivePath + QStringLiteral("-wal"));
-            QFile::remove(archivePath + QStringLiteral("-shm"));
+            DbSQLite::RemoveWriteAheadLog(archivePath);
             std::error_code error;
             std::filesystem::rename(std::filesystem::path(newPath.toStdU16String()),
                                     std::filesystem::path(archivePath.toStdU16String()), error);
@@ -80,9 +78,15 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     archive.pathDb = pathAppIni + QStringLiteral("Quintaroll.s3db");
     archive.SetDatabaseFile(archive.pathDb);
     archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
+    const bool archiveExists = QFile::exists(archive.pathDb);
     connectLogged(archive);
     archive.currVersionDB = mDB::GetDatabaseVersion(archive);
     outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
+    if (archiveExists && !outcome.iDbAppVersion) {
+        DebugLog::Write(QStringLiteral("wMain.Open - Archivio mantenuto: versione non leggibile (\"") + archive.currVersionDB +
+                        QStringLiteral("\")"));
+        return outcome;
+    }
 
     DbSQLite templateDb;
     templateDb.pathDb = pathAppIni + QStringLiteral("Quintaroll_ini.s3db");
@@ -93,8 +97,10 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);
     templateDb.Close();
 
-    outcome.bSovrascriviDB = ShouldReplace(outcome.iDbAppVersion, outcome.templateVersion);
-    int versionInPlace = outcome.iDbAppVersion;
+    // A missing archive has nothing to lose: any template with a version takes its place.
+    outcome.bSovrascriviDB = outcome.templateVersion
+                             && ShouldReplace(outcome.iDbAppVersion.value_or(0), *outcome.templateVersion);
+    std::optional<int> versionInPlace = outcome.iDbAppVersion;
     if (outcome.bSovrascriviDB) {
         DebugLog::Write(QStringLiteral("bSovrascriviDB: SI"));
         outcome.replaced = ReplaceArchiveByTemplate(archive, templateDb.pathDb);
@@ -104,11 +110,13 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
         }
     }
 
-    if (ShouldWriteVersion(versionInPlace)) {
-        if (versionInPlace <= 212)
+    if (versionInPlace && ShouldWriteVersion(*versionInPlace)) {
+        if (*versionInPlace <= 212)
             DebugLog::Write(QStringLiteral("iDbAppVersion <= 212"));
         outcome.versionWritten = mDB::AggiornaVersioneDatabase(archive, App::VersioneMaxjMin());
     }
+    if (versionInPlace)
+        mDB::CreaIndici(archive);
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class DbSQLite;
 
@@ -10,8 +11,8 @@ namespace ArchivePreparation {
 
 // What the preparation found and did.
 struct Outcome {
-    int iDbAppVersion = 0;     // the archive's version number as found at start
-    int templateVersion = 0;   // the template's version number (0 when unreadable)
+    std::optional<int> iDbAppVersion;    // the archive's version number as found at start
+    std::optional<int> templateVersion;  // the template's version number
     bool bSovrascriviDB = false;
     bool replaced = false;     // the archive file is now a copy of the template
     bool versionWritten = false;
@@ -30,9 +31,11 @@ bool ShouldWriteVersion(int archiveVersion);
 bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath);
 
 // Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"
-// when the template is newer and writes the program's version into the file in place when that
-// file's version is older than the program. Failures are logged; the connection stays set on
-// the archive file, connected when the file could be opened.
+// when the template is newer, writes the program's version into the file in place when that
+// file's version is older than the program and adds the indexes it lacks. A missing archive is replaced by a template that
+// has a version; an archive whose version cannot be read is kept as it is, and the debug log
+// says why. Failures are logged; the connection stays set on the archive file, connected when
+// the file could be opened.
 Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni);
 
 }  // namespace ArchivePreparation

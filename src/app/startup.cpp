@@ -2,6 +2,7 @@
 
 #include "common/debug_log.h"
 #include "common/message_dialogs.h"
+#include "db/db_sqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,7 @@ void STARTUP::CreaCartelleProgramma() const
             DebugLog::Write(QStringLiteral("itmDest: ") + destination + QStringLiteral(" -> Cancellato!"));
 
         if (!QFile::exists(destination)) {
+            DbSQLite::RemoveWriteAheadLog(destination);
             if (copySeedFile(source, destination))
                 DebugLog::Write(QStringLiteral("itmDest: ") + destination + QStringLiteral(" -> Copiato!"));
             else

@@ -63,6 +63,27 @@ QSet<QString> savedSystemColumns(DbSQLite& db)
     return names;
 }
 
+// What keeps the file from being used, in words for the user; empty when it can be read and
+// written. Writing is tried with a table created in a transaction that is rolled back, so the
+// file stays as it was.
+QString unusable(DbSQLite& db)
+{
+    if (!db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"))) {
+        logError(db);
+        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(db.ErrorMessage().trimmed());
+    }
+    const bool written = db.SQLExecute(QStringLiteral("begin immediate;\n"
+                                                      "create table [IM00_PROVA_SCRITTURA] ([X] INTEGER);\n"));
+    const int code = db.ErrorCode();
+    const QString message = db.ErrorMessage().trimmed();
+    db.SQLExecute(QStringLiteral("rollback;"));
+    if (written)
+        return QString();
+    db.RestoreErrorState(code, message);
+    logError(db);
+    return QStringLiteral("il file non si può scrivere (%1).").arg(message);
+}
+
 void createVersionTable(DbSQLite& db)
 {
     const bool created = execute(db, QStringLiteral("CREATE TABLE [IM00_SETTINGS] (\n"
@@ -109,19 +130,29 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     userDb.pathDbUser = pathAppIni + QStringLiteral("UserData.s3db");
     userDb.SetDatabaseFile(userDb.pathDbUser);
     userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
-    if (!userDb.Connect())
+    if (!userDb.Connect()) {
         DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
+        outcome.problem = QStringLiteral("il file non si apre (%1).").arg(userDb.ErrorMessage().trimmed());
+        return outcome;
+    }
+    outcome.problem = unusable(userDb);
+    if (!outcome.problem.isEmpty())
+        return outcome;
 
     if (!userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS")))
         createVersionTable(userDb);
     userDB::CreaIndiciFigli();
 
-    outcome.versionBefore = App::VersionNumber(userDB::GetDatabaseVersion());
-    if (outcome.versionBefore >= App::kNonReleaseVersion)
+    const QString versionText = userDB::GetDatabaseVersion();
+    outcome.versionBefore = App::VersionNumber(versionText);
+    if (!outcome.versionBefore)
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData: versione non leggibile (\"") + versionText + QStringLiteral("\")"));
+    const int versionBefore = outcome.versionBefore.value_or(0);
+    if (versionBefore >= App::kNonReleaseVersion)
         return outcome;
 
-    const bool fixedNumbers = outcome.versionBefore <= kFixedNumbersUpTo;
-    const bool userGroups = outcome.versionBefore <= kUserGroupsUpTo;
+    const bool fixedNumbers = versionBefore <= kFixedNumbersUpTo;
+    const bool userGroups = versionBefore <= kUserGroupsUpTo;
     QSet<QString> existing;
     if (fixedNumbers || userGroups)
         existing = savedSystemColumns(userDb);

@@ -19,6 +19,10 @@
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "stats/w_stats_andamento_numeri.h"
+#include "stats/w_stats_andamento_ritardi.h"
+#include "stats/w_stats_cronomia_freq.h"
+#include "stats/w_stats_cronomia_rit.h"
 #include "stats/w_stats_freq_ambi.h"
 #include "stats/w_stats_freq_gemelli.h"
 #include "stats/w_stats_freq_terni.h"
@@ -33,6 +37,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -165,7 +170,10 @@ void wMain::buildControls()
     cntStorico->ColorRowBackSel = QColor(QRgb(0x1165FD));
     cntStorico->ColorTextPosSel = QColor(QRgb(0xCCCCCC));
     cntStorico->ColorRowBackExtSel = QColor(QRgb(0x158BFD));
+    // The saved-systems page's one instance colour that differs from its default.
+    cntSistSalvati->ColorTextPosSel = QColor(QRgb(0x444444));
     cntStorico->SetShowDownloadWindow([this] { showDownloadWindow(); });
+    cntStorico->SetCheckTarget(cntSistSalvati);
     cntStorico->SetBuilderTarget(cntCreaSist);
     const QList<PageContainer*> pages = {cntStorico, cntCreaSist, cntSistSalvati, cntAlgoritmi, cntImpStampa, cntMatrici};
     for (PageContainer* page : pages)
@@ -220,6 +228,10 @@ void wMain::bindMenuCommands()
         {"mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action},
         {"mnuStatsPronNumRit", &wMain::_mnuStatsPronNumRit_Action},
         {"mnuStatsPronNumSpia", &wMain::_mnuStatsPronNumSpia_Action},
+        {"mnuStatsCronomiaFreq", &wMain::_mnuStatsCronomiaFreq_Action},
+        {"mnuStatsCronomiaRit", &wMain::_mnuStatsCronomiaRit_Action},
+        {"mnuStatsAndamentoNumeri", &wMain::_mnuStatsAndamentoNumeri_Action},
+        {"mnuStatsNumeriInUscitaRit", &wMain::_mnuStatsNumeriInUscitaRit_Action},
         {"mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action},
         {"mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action},
         {"mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action},
@@ -237,10 +249,6 @@ void wMain::bindMenuCommands()
     }
     connect(menuBarMain->Item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QWidget::close);
 
-    // The statistics windows open from these items once they exist.
-    for (const char* item :
-         {"mnuStatsCronomiaFreq", "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit"})
-        menuBarMain->Item(QLatin1String(item))->setEnabled(false);
 }
 
 // Each page runs its own opening before the window's: the hooks give them their colours and
@@ -387,11 +395,7 @@ void wMain::cntSistSalvati_Open()
 
 void wMain::cntAlgoritmi_Open()
 {
-    DebugLog::Write(cntAlgoritmi->BackgroundColor().name());
-    DebugLog::Write(mColor::WindowBackground().name());
     cntAlgoritmi->SetBackgroundColor(mColor::WindowBackground());
-    DebugLog::Write(cntAlgoritmi->BackgroundColor().name());
-    DebugLog::Write(mColor::WindowBackground().name());
     cntAlgoritmi->ParentWindow = this;
 }
 
@@ -410,20 +414,24 @@ bool wMain::showHelp(const QString& path)
 }
 
 // Each statistics window is made anew at every command and shown modally; the command
-// returns once it has closed.
-template <typename Window>
-bool wMain::showStatsWindow()
+// returns once it has closed. The window is given the archive, then what else it needs.
+template <typename Window, typename... Needs>
+bool wMain::showStatsWindow(Needs... needs)
 {
-    Window window(mDB::DB(), cntCreaSist, this);
+    Window window(mDB::DB(), needs..., this);
     window.exec();
     return true;
 }
 
-bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(); }
-bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(); }
-bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(); }
-bool wMain::_mnuStatsPronNumRit_Action() { return showStatsWindow<wStatsPronNumRit>(); }
-bool wMain::_mnuStatsPronNumSpia_Action() { return showStatsWindow<wStatsPronNumSpia>(); }
+bool wMain::_mnuStatsFreqAmbi_Action() { return showStatsWindow<wStatsFreqAmbi>(cntCreaSist); }
+bool wMain::_mnuStatsFreqTerni_Action() { return showStatsWindow<wStatsFreqTerni>(cntCreaSist); }
+bool wMain::_mnuStatsFreqGemelli_Action() { return showStatsWindow<wStatsFreqGemelli>(cntCreaSist); }
+bool wMain::_mnuStatsPronNumRit_Action() { return showStatsWindow<wStatsPronNumRit>(cntCreaSist); }
+bool wMain::_mnuStatsPronNumSpia_Action() { return showStatsWindow<wStatsPronNumSpia>(cntCreaSist); }
+bool wMain::_mnuStatsCronomiaFreq_Action() { return showStatsWindow<wStatsCronomiaFreq>(); }
+bool wMain::_mnuStatsCronomiaRit_Action() { return showStatsWindow<wStatsCronomiaRit>(); }
+bool wMain::_mnuStatsAndamentoNumeri_Action() { return showStatsWindow<wStatsAndamentoNumeri>(); }
+bool wMain::_mnuStatsNumeriInUscitaRit_Action() { return showStatsWindow<wStatsAndamentoRitardi>(); }
 
 bool wMain::_mnuVideoTutorial_Action() { return showHelp(QStringLiteral("/come-iniziare/")); }
 bool wMain::_mnuGuidaAiSistemi_Action() { return showHelp(QStringLiteral("/sistemi/")); }
@@ -454,6 +462,7 @@ void wMain::Open()
     runStep("archivio", [this] { prepareArchive(); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
+    runStep("sistemi salvati", [this] { cntSistSalvati->RefreshData(0); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
     runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
@@ -492,7 +501,14 @@ void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_s
 
 void wMain::showDownloadWindow() { wSync::MostraFinestra(this, this, m_syncEndpoints); }
 
-void wMain::prepareUserDatabase() { UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni()); }
+void wMain::prepareUserDatabase()
+{
+    const UserDbUpgrade::Outcome outcome = UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni());
+    if (!outcome.problem.isEmpty()) {
+        mFunz::ShowDialog(App::Title(), QStringLiteral("Il database dei dati utente non può essere usato."),
+                          QDir::toNativeSeparators(userDB::uDB().pathDbUser) + QLatin1Char('\n') + outcome.problem, false);
+    }
+}
 
 void wMain::closeEvent(QCloseEvent* event)
 {

@@ -104,6 +104,10 @@ public:
     bool _mnuStatsFreqGemelli_Action();
     bool _mnuStatsPronNumRit_Action();
     bool _mnuStatsPronNumSpia_Action();
+    bool _mnuStatsCronomiaFreq_Action();
+    bool _mnuStatsCronomiaRit_Action();
+    bool _mnuStatsAndamentoNumeri_Action();
+    bool _mnuStatsNumeriInUscitaRit_Action();
     bool _mnuVideoTutorial_Action();
     bool _mnuGuidaAiSistemi_Action();
     bool _mnuGuidaAgliAlgoritmi_Action();
@@ -143,8 +147,8 @@ private:
     void deselectOtherTabs(CustTabButton* selected);
     // Opens the help path on the product's web site; true once asked.
     bool showHelp(const QString& path);
-    template <typename Window>
-    bool showStatsWindow();
+    template <typename Window, typename... Needs>
+    bool showStatsWindow(Needs... needs);
 
     void openingColours();
     void prepareArchive();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "archive/grid_content.h"
 #include "db/record_set.h"
+#include "ui/grid_content.h"
 
 #include <QtGlobal>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <QtGlobal>
 #include <optional>

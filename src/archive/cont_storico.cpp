@@ -209,10 +209,9 @@ qint64 contStorico::GetPosFrequenza(qint64 number) const
 void contStorico::grdEstrazioni_Change()
 {
     const int row = m_grdEstrazioni->SelectedRow();
-    if (row < 0)
-        return;
-    if (m_checkTarget)
+    if (row >= 0 && m_checkTarget)
         HandDrawToCheck(m_grdEstrazioni->Content().Tag(row), *m_checkTarget);
+    // The frames and bold numbers follow the selected draw, and go when none is selected.
     m_grdEstrazioni->viewport()->update();
     m_grdRitardatari->viewport()->update();
     m_grdFrequenti->viewport()->update();

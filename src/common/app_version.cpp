@@ -14,15 +14,26 @@ QDate DATACOMPILAZIONE() { return QDate(2024, 4, 19); }
 
 QString kYes(const QString& /*language*/) { return QStringLiteral("Yes"); }
 
-int VersionNumber(const QString& version)
+std::optional<int> VersionNumber(const QString& version)
 {
-    QString text = version;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text.remove(point, 1);
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? static_cast<int>(value) : 0;
+    const QString text = version.trimmed();
+    int value = 0;
+    int digits = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('.') && !point && digits > 0) {
+            point = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        if (++digits > 9)
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace App

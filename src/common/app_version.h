@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // The application's identity: title, version numbers and localisable constants.
 namespace App {
@@ -22,8 +23,10 @@ QDate DATACOMPILAZIONE();
 // Caption of the confirming button of the message dialogs; the same text in every language.
 QString kYes(const QString& language = QString());
 
-// A version text compared as an integer: the first point removed, trimmed, read as a
-// number ("5.10" gives 510, "2.12" gives 212, an empty or unreadable text gives 0).
-int VersionNumber(const QString& version);
+// A version text as an integer to compare: the digits of its leading "major.minor", blanks
+// around it ignored, joined ("5.10" gives 510, "2.12" gives 212, "5.9" gives 59, "5.10abc"
+// and "5.10.3" give 510). A text that does not begin with a digit, or whose digits do not
+// fit in nine places, has no version.
+std::optional<int> VersionNumber(const QString& version);
 
 }  // namespace App

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QMutex>
 
+Q_LOGGING_CATEGORY(lcQuintaroll, "quintaroll", QtInfoMsg)
+
 namespace {
 
 QMutex& sinkMutex()
@@ -27,7 +29,7 @@ void Write(const QString& line)
     if (currentSink())
         currentSink()(line);
     else
-        qDebug().noquote() << line;
+        qCDebug(lcQuintaroll).noquote() << line;
 }
 
 Sink SetSink(Sink sink)
@@ -37,6 +39,8 @@ Sink SetSink(Sink sink)
     currentSink() = std::move(sink);
     return previous;
 }
+
+void TurnOn() { QLoggingCategory::setFilterRules(QStringLiteral("quintaroll.debug=true")); }
 
 }  // namespace DebugLog
 

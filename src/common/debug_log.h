@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-// The developers' debug log. Lines go to Qt's debug output unless a sink is installed;
-// tests install one to read what was written. No line of it reaches the user.
+// The category of the debug log, "quintaroll": its debug messages are off unless turned
+// on, as with QT_LOGGING_RULES="quintaroll.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(lcQuintaroll)
+
+// The developers' debug log. Lines go to Qt's debug output in the category lcQuintaroll
+// unless a sink is installed; tests install one to read what was written. No line of it
+// reaches the user.
 namespace DebugLog {
 
 using Sink = std::function<void(const QString&)>;
@@ -14,6 +20,9 @@ void Write(const QString& line);
 
 // Replaces the sink; an empty sink restores Qt's debug output. Returns the previous sink.
 Sink SetSink(Sink sink);
+
+// Turns the category's debug messages on, as the logging rule "quintaroll.debug=true" does.
+void TurnOn();
 
 }  // namespace DebugLog
 

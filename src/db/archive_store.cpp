@@ -81,6 +81,12 @@ bool AggiornaVersioneDatabase(DbSQLite& db, const QString& version)
     return true;
 }
 
+bool CreaIndici(DbSQLite& db)
+{
+    return ExecuteEach(db, {"create index if not exists IX_ES01_DATA_ORA on ES01_ESTRAZIONI (ES01_DATA, ES01_ORA)",
+                            "create index if not exists IX_ES01_COUNTER on ES01_ESTRAZIONI (ES01_COUNTER)"});
+}
+
 std::optional<RecordSet> GetRs_ES01(DbSQLite& db, DrawOrder order)
 {
     QString orderLine;
@@ -94,14 +100,14 @@ std::optional<RecordSet> GetRs_ES01(DbSQLite& db, DrawOrder order)
 
 qint64 GetRs_ES01_PreviousCounter(DbSQLite& db, qint64 number, qint64 beforeCounter)
 {
-    // Draws are appended in draw order: walking back from the last row stops at the
-    // number's latest appearance instead of reading the whole table.
+    // Walking the counters down from the given one (an index) stops at the number's latest
+    // appearance instead of reading the whole table.
     const QString n = SqlInteger(number);
     const QString sql = Statement({QStringLiteral("select ES01_COUNTER as LAST_COUNTER"),
                                    QStringLiteral("from ES01_ESTRAZIONI"),
                                    QStringLiteral("where ES01_COUNTER < ") + SqlInteger(beforeCounter),
                                    QStringLiteral("and %1 in (ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5)").arg(n),
-                                   QStringLiteral("order by rowid desc"),
+                                   QStringLiteral("order by ES01_COUNTER desc"),
                                    QStringLiteral("limit 1;")});
     const auto rs = FetchRows(db, sql);
     if (!rs || rs->IsNull(QStringLiteral("LAST_COUNTER")))

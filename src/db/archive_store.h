@@ -35,6 +35,10 @@ enum class DrawOrder {
     OldestFirst,  // year, date, time ascending
 };
 
+// Creates, when missing, the indexes that find a draw by its date and time and by its
+// counter. False (with the error line in the debug log) when one could not be created.
+bool CreaIndici(DbSQLite& db);
+
 // Every draw, all columns.
 std::optional<RecordSet> GetRs_ES01(DbSQLite& db, DrawOrder order = DrawOrder::Storage);
 

@@ -1,5 +1,6 @@
 #include "db/db_sqlite.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -27,6 +28,12 @@ bool DbSQLite::Connect()
 
 bool DbSQLite::CreateDatabaseFile() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
 
+void DbSQLite::RemoveWriteAheadLog(const QString& databaseFile)
+{
+    QFile::remove(databaseFile + QStringLiteral("-wal"));
+    QFile::remove(databaseFile + QStringLiteral("-shm"));
+}
+
 bool DbSQLite::open(int flags)
 {
     Close();
@@ -48,11 +55,19 @@ bool DbSQLite::open(int flags)
     sqlite3_busy_timeout(db, 5000);
     const std::lock_guard<std::mutex> lock(m_handleMutex);
     m_db = db;
+    m_thread = std::this_thread::get_id();
     return true;
+}
+
+void DbSQLite::checkThread() const
+{
+    Q_ASSERT_X(!m_db || m_thread == std::this_thread::get_id(), "DbSQLite",
+               "a connection is used by another thread than the one that opened it");
 }
 
 void DbSQLite::Close()
 {
+    checkThread();
     const std::lock_guard<std::mutex> lock(m_handleMutex);
     if (m_db) {
         sqlite3_close_v2(m_db);
@@ -62,6 +77,7 @@ void DbSQLite::Close()
 
 bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
 {
+    checkThread();
     clearError();
     if (!m_db) {
         setError(kNotOpenError, notOpenMessage());
@@ -99,6 +115,7 @@ bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
 
 std::optional<RecordSet> DbSQLite::SQLSelect(const QString& sql, const QVariantList& binds)
 {
+    checkThread();
     clearError();
     if (!m_db) {
         setError(kNotOpenError, notOpenMessage());
@@ -130,6 +147,7 @@ std::optional<RecordSet> DbSQLite::SQLSelect(const QString& sql, const QVariantL
 
 std::unique_ptr<SqlStatement> DbSQLite::Prepare(const QString& sql)
 {
+    checkThread();
     clearError();
     if (!m_db) {
         setError(kNotOpenError, notOpenMessage());
@@ -149,7 +167,11 @@ void DbSQLite::Commit()
     // Transaction decides. Nothing is left to do here.
 }
 
-qint64 DbSQLite::LastInsertRowID() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 DbSQLite::LastInsertRowID() const
+{
+    checkThread();
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
 void DbSQLite::Interrupt()
 {
@@ -174,6 +196,7 @@ void DbSQLite::StopWhen(const std::atomic<bool>* stop)
 
 void DbSQLite::TakeErrorState()
 {
+    checkThread();
     if (!m_db) {
         setError(kNotOpenError, notOpenMessage());
         return;

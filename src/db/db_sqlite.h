@@ -9,12 +9,17 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 struct sqlite3;
 
 // A connection to one SQLite file. Every operation records the error state of its last
 // statement (flag, code, message). Outside a Transaction each statement is its own
 // committed transaction; Commit() is kept for the callers that name the moment.
+//
+// A connection is used by one thread: the one that connected it. Only Interrupt() may be
+// called from another. A worker opens a connection of its own (read-only when it only
+// reads) and closes it when done; debug builds assert that no other thread uses one.
 class DbSQLite {
 public:
     enum class OpenMode { ReadWrite, ReadOnly };
@@ -35,6 +40,11 @@ public:
 
     // Creates a new, empty database file and connects to it (for building seed files).
     bool CreateDatabaseFile();
+
+    // Removes the write-ahead log and its index ("-wal", "-shm") beside a database file that
+    // no connection holds open: left by a crash, they belong to the old file, and SQLite would
+    // replay them onto a new file put in its place.
+    static void RemoveWriteAheadLog(const QString& databaseFile);
 
     // Runs one or more statements; with values bound to the '?' placeholders, exactly one.
     bool SQLExecute(const QString& sql, const QVariantList& binds = {});
@@ -95,8 +105,11 @@ private:
     bool open(int flags);
     void clearError();
     void setError(int code, const QString& message);
+    // Debug builds: asserts that an open connection is used by the thread that opened it.
+    void checkThread() const;
 
     sqlite3* m_db = nullptr;
+    std::thread::id m_thread;  // the thread that opened m_db
     // Guards m_db between its owner's open and close and Interrupt() from another thread.
     std::mutex m_handleMutex;
     QString m_file;

@@ -1,11 +1,11 @@
 #include "db/seed_databases.h"
 
+#include "db/archive_store.h"
 #include "db/db_sqlite.h"
 #include "db/transaction.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 
 namespace {
 
@@ -17,57 +17,27 @@ QString readResource(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-QString key(const QList<int>& numbers)
-{
-    QStringList parts;
-    for (int n : numbers)
-        parts.append(QString::number(n));
-    return parts.join(QLatin1Char('-'));
-}
-
-// Every ascending pair and triple of the given numbers, keyed as "7-23" and "11-22-33".
-QStringList pairKeys(const QList<int>& numbers)
-{
-    QStringList keys;
-    for (qsizetype a = 0; a < numbers.size(); ++a)
-        for (qsizetype b = a + 1; b < numbers.size(); ++b)
-            keys.append(key({numbers[a], numbers[b]}));
-    return keys;
-}
-
-QStringList tripleKeys(const QList<int>& numbers)
-{
-    QStringList keys;
-    for (qsizetype a = 0; a < numbers.size(); ++a)
-        for (qsizetype b = a + 1; b < numbers.size(); ++b)
-            for (qsizetype c = b + 1; c < numbers.size(); ++c)
-                keys.append(key({numbers[a], numbers[b], numbers[c]}));
-    return keys;
-}
-
-bool insertKeys(DbSQLite& db, const QString& table, const QString& column, const QVariantList& keys)
-{
-    auto insert = db.Prepare(QStringLiteral("insert into %1 (%2) values (?)").arg(table, column));
-    if (!insert)
-        return false;
-    for (const QVariant& value : keys) {
-        insert->Reset();
-        if (!insert->Bind(1, value) || !insert->Execute()) {
-            db.TakeErrorState();
-            return false;
-        }
-    }
-    return true;
-}
-
-QVariantList asVariants(const QStringList& keys)
-{
-    QVariantList values;
-    values.reserve(keys.size());
-    for (const QString& k : keys)
-        values.append(k);
-    return values;
-}
+// The rows of the pair, triple and twin key tables, made by the database itself: every
+// ascending pair and triple of the 55 numbers, keyed as "7-23" and "7-23-41"; the twins
+// alone, as numbers; their pairs and triples, keyed as "11-22" and "11-22-33".
+const char* const kKeyTables = R"(
+with recursive N (X) as (select 1 union all select X + 1 from N where X < 55)
+insert into TB02_STATS_DOPPIE (TB02_NUMS)
+select A.X || '-' || B.X from N as A join N as B on B.X > A.X order by A.X, B.X;
+with recursive N (X) as (select 1 union all select X + 1 from N where X < 55)
+insert into TB03_STATS_TRIPLE (TB03_NUMS)
+select A.X || '-' || B.X || '-' || C.X from N as A join N as B on B.X > A.X join N as C on C.X > B.X
+order by A.X, B.X, C.X;
+with T (X) as (values (11), (22), (33), (44), (55))
+insert into TB06_STATS_GEMELLI_1 (TB06_NUMS) select X from T order by X;
+with T (X) as (values (11), (22), (33), (44), (55))
+insert into TB07_STATS_GEMELLI_2 (TB07_NUMS)
+select A.X || '-' || B.X from T as A join T as B on B.X > A.X order by A.X, B.X;
+with T (X) as (values (11), (22), (33), (44), (55))
+insert into TB08_STATS_GEMELLI_3 (TB08_NUMS)
+select A.X || '-' || B.X || '-' || C.X from T as A join T as B on B.X > A.X join T as C on C.X > B.X
+order by A.X, B.X, C.X;
+)";
 
 bool createFile(const QString& path, bool (*create)(DbSQLite&), QString* error)
 {
@@ -98,22 +68,8 @@ QString UserSchemaSql() { return readResource(QStringLiteral(":/sql/user_schema.
 bool CreateArchive(DbSQLite& db)
 {
     Transaction tx(db);
-    if (!tx.IsActive() || !db.SQLExecute(ArchiveSchemaSql()))
-        return false;
-
-    QList<int> all;
-    for (int n = 1; n <= 55; ++n)
-        all.append(n);
-    const QList<int> twins{11, 22, 33, 44, 55};
-    QVariantList twinNumbers;
-    for (int n : twins)
-        twinNumbers.append(n);
-
-    if (!insertKeys(db, QStringLiteral("TB02_STATS_DOPPIE"), QStringLiteral("TB02_NUMS"), asVariants(pairKeys(all)))
-        || !insertKeys(db, QStringLiteral("TB03_STATS_TRIPLE"), QStringLiteral("TB03_NUMS"), asVariants(tripleKeys(all)))
-        || !insertKeys(db, QStringLiteral("TB06_STATS_GEMELLI_1"), QStringLiteral("TB06_NUMS"), twinNumbers)
-        || !insertKeys(db, QStringLiteral("TB07_STATS_GEMELLI_2"), QStringLiteral("TB07_NUMS"), asVariants(pairKeys(twins)))
-        || !insertKeys(db, QStringLiteral("TB08_STATS_GEMELLI_3"), QStringLiteral("TB08_NUMS"), asVariants(tripleKeys(twins))))
+    if (!tx.IsActive() || !db.SQLExecute(ArchiveSchemaSql()) || !db.SQLExecute(QString::fromLatin1(kKeyTables))
+        || !mDB::CreaIndici(db))
         return false;
     return tx.Commit();
 }

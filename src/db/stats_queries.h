@@ -54,6 +54,9 @@ std::optional<RecordSet> GetRs_ESXX_Anno(DbSQLite& db, qint64 year, bool newestF
 std::optional<RecordSet> GetRs_ESXXbyDateTime(DbSQLite& db, const QDate& date, const QString& time);
 // ANNO, MESE ('01'..'12'), TOTALI: the draws of each month of the year holding the number.
 std::optional<RecordSet> GetRs_ESXX_SumAnnoMesi(DbSQLite& db, qint64 year, qint64 number);
+// NUMERO, MESE ('01'..'12'), TOTALI: the same counts for every number at once, by number
+// and month ascending; a number never drawn in a month has no row for it.
+std::optional<RecordSet> GetRs_ESXX_SumAnnoMesiNumeri(DbSQLite& db, qint64 year);
 
 // Pair, triple and twin frequencies: Assieme (the key as stored) and TotVolte (draws
 // holding it), the most frequent first, equal counts by the key's numbers.
@@ -76,8 +79,8 @@ qint64 GetRs_ST05_ValoreMedio(DbSQLite& db, qint64 number, qint64 minimum);
 // finished delays not below its average delay (both with the fraction dropped). A
 // number missing from the result has the breaking point 0.
 QHash<qint64, qint64> GetRs_ST05_PuntiRottura(DbSQLite& db);
-// The last synchronisation counter minus the newest counter holding the number; -1 when
-// no draw holds it.
+// The last synchronisation counter minus the newest counter holding the number; -1 (unknown)
+// when no draw holds it or the archive has no synchronisation point.
 qint64 GetRs_ST05_RitardoAttuale(DbSQLite& db, qint64 number);
 
 // The delay forecast table: NUMERO, NUM_USCITE, RIT_MASSIMO, RIT_MEDIO, ROTTURA (always 0),

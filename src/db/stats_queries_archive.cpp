@@ -163,4 +163,27 @@ std::optional<RecordSet> GetRs_ESXX_SumAnnoMesi(DbSQLite& db, qint64 year, qint6
         {year, number});
 }
 
+// Each draw of the year gives one row per number it holds; "union" keeps a number that a
+// draw held twice from counting twice, as the per-number query counts draws.
+std::optional<RecordSet> GetRs_ESXX_SumAnnoMesiNumeri(DbSQLite& db, qint64 year)
+{
+    QString draws;
+    for (int column = 1; column <= 5; ++column) {
+        if (column > 1)
+            draws += QStringLiteral("union\n");
+        draws += QStringLiteral("select ES01_NUM%1 as NUMERO, strftime('%m', ES01_DATA) as MESE, rowid as DRAW\n"
+                                "from ES01_ESTRAZIONI where ES01_ANNO = ?1\n")
+                     .arg(column);
+    }
+    return SelectStatsRows(db,
+                           QStringLiteral("select NUMERO, MESE, count(0) as TOTALI\n"
+                                          "from (\n")
+                               + draws
+                               + QStringLiteral(")\n"
+                                                "group by NUMERO, MESE\n"
+                                                "order by NUMERO asc, MESE asc\n"
+                                                ";\n"),
+                           {year});
+}
+
 }  // namespace mDB

@@ -198,9 +198,11 @@ QHash<qint64, qint64> GetRs_ST05_PuntiRottura(DbSQLite& db)
 
 qint64 GetRs_ST05_RitardoAttuale(DbSQLite& db, qint64 number)
 {
-    qint64 lastCounter = 0;
-    if (const auto sync = GetRs_UP01(db))
-        lastCounter = sync->IntegerValue(QStringLiteral("UP01_LAST_COUNTER"));
+    // Without a synchronisation point the delay is unknown, as it is for a number never drawn.
+    const auto sync = GetRs_UP01(db);
+    if (!sync || sync->IsNull(QStringLiteral("UP01_LAST_COUNTER")))
+        return -1;
+    const qint64 lastCounter = sync->IntegerValue(QStringLiteral("UP01_LAST_COUNTER"));
     const auto rs = db.SQLSelect(QStringLiteral("select ES01_COUNTER\n"
                                                 "from ES01_ESTRAZIONI\n"
                                                 "where ES01_NUM1 = ?1\n"

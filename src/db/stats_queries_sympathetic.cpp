@@ -22,7 +22,8 @@ void countNumbers(const SqlStatement& row, int firstColumn, Counts& counts)
 // Counts the numbers of the draw following each draw holding the number: the draw whose
 // counter is one above. The draw stored next is that draw whenever the archive was
 // written in order, so it is tried first (a key lookup) and taken only when its counter
-// is the next one; the draws it does not settle are found by their counters in one scan.
+// is the next one; the draws it does not settle (the newest draw's, which has none, and
+// those of draws stored out of order) are looked up by their counter.
 Counts followingCounts(DbSQLite& db, qint64 number)
 {
     Counts counts{};
@@ -44,12 +45,17 @@ Counts followingCounts(DbSQLite& db, qint64 number)
     }
     if (unsettled.isEmpty())
         return counts;
-    auto draws = db.Prepare(QStringLiteral("select ES01_COUNTER, ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5\n"
+    auto draws = db.Prepare(QStringLiteral("select ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5\n"
                                            "from ES01_ESTRAZIONI\n"
-                                           "where ES01_COUNTER is not null\n"));
-    while (draws && draws->Next()) {
-        if (unsettled.contains(draws->Integer(0)))
-            countNumbers(*draws, 1, counts);
+                                           "where ES01_COUNTER = ?1\n"));
+    for (const qint64 counter : unsettled) {
+        if (!draws)
+            break;
+        draws->Reset();
+        if (!draws->Bind(1, counter))
+            break;
+        while (draws->Next())
+            countNumbers(*draws, 0, counts);
     }
     return counts;
 }

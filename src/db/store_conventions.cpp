@@ -15,6 +15,18 @@ QString Statement(const QStringList& lines)
 
 QString ErrorLine(const DbSQLite& db) { return QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage(); }
 
+bool ExecuteEach(DbSQLite& db, std::initializer_list<const char*> statements)
+{
+    bool ok = true;
+    for (const char* statement : statements) {
+        if (!db.SQLExecute(QString::fromLatin1(statement))) {
+            DebugLog::Write(ErrorLine(db));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool WriteStatement(DbSQLite& db, const QString& sql, const QString& tag)
 {
     if (!db.SQLExecute(sql)) {

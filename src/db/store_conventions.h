@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 class DbSQLite;
@@ -21,6 +22,10 @@ QString ErrorLine(const DbSQLite& db);
 // given) and true. Outside a Transaction the write is committed at once; inside one, the
 // Transaction's owner commits.
 bool WriteStatement(DbSQLite& db, const QString& sql, const QString& tag);
+
+// Runs each statement in turn (schema statements, no values); a failed one writes its
+// error line and the others still run. False when any failed.
+bool ExecuteEach(DbSQLite& db, std::initializer_list<const char*> statements);
 
 // Runs one select. On an error: the error line, after the prefix, and none. No rows also
 // give none. Otherwise the rows, standing on the first.

@@ -24,19 +24,9 @@ bool ChekIfTableExists(const QString& tableName)
 
 bool CreaIndiciFigli()
 {
-    static const char* const statements[] = {
-        "create index if not exists IX_SS02_ID_SS01 on SS02_COLONNE (SS02_ID_SS01, SS02_NCOL)",
-        "create index if not exists IX_SS04_ID_SS03 on SS04_MATRICE (SS04_ID_SS03)",
-        "create index if not exists IX_AL02_ID_AL01 on AL02_REGOLE (AL02_ID_AL01)",
-    };
-    bool ok = true;
-    for (const char* statement : statements) {
-        if (!uDB().SQLExecute(QString::fromLatin1(statement))) {
-            DebugLog::Write(mDB::ErrorLine(uDB()));
-            ok = false;
-        }
-    }
-    return ok;
+    return mDB::ExecuteEach(uDB(), {"create index if not exists IX_SS02_ID_SS01 on SS02_COLONNE (SS02_ID_SS01, SS02_NCOL)",
+                                    "create index if not exists IX_SS04_ID_SS03 on SS04_MATRICE (SS04_ID_SS03)",
+                                    "create index if not exists IX_AL02_ID_AL01 on AL02_REGOLE (AL02_ID_AL01)"});
 }
 
 QString GetDatabaseVersion()

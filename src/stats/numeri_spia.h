@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/record_set.h"
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,9 @@
 #include "ui/m_color.h"
 #include "ui/url_opener.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -39,9 +41,9 @@ StatsWindow::StatsWindow(const QString& title, const QSize& size, const QString&
 }
 
 void StatsWindow::PlaceFrame(const QRect& title, const QRect& descr, const QString& description, const QRect& guida,
-                             const QRect& close)
+                             const QRect& close, const QString& titleText)
 {
-    lblTitle = AddLabel(QStringLiteral("lblTitle"), windowTitle(), title, 24);
+    lblTitle = AddLabel(QStringLiteral("lblTitle"), titleText.isEmpty() ? windowTitle() : titleText, title, 24);
     lblDescr = AddLabel(QStringLiteral("lblDescr"), description, descr, 14);
     cmdGuida = AddButton(QStringLiteral("cmdGuida"), QStringLiteral("Guida"), guida);
     cmdGuida->UseYellowColours();
@@ -82,6 +84,29 @@ ArchiveGrid* StatsWindow::AddGrid(const QString& name, const QRect& place, int t
     grid->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), textSize, false));
     grid->SetRowHeight(kGridRowHeight);
     return grid;
+}
+
+QWidget* StatsWindow::AddCanvas(const QString& name, const QRect& place, std::function<void(QPainter&)> paint)
+{
+    auto* canvas = new QWidget(this);
+    canvas->setObjectName(name);
+    canvas->setGeometry(place);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    m_canvasPainters.insert(canvas, std::move(paint));
+    canvas->installEventFilter(this);
+    return canvas;
+}
+
+bool StatsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        if (const auto painter = m_canvasPainters.constFind(watched); painter != m_canvasPainters.cend()) {
+            QPainter g(static_cast<QWidget*>(watched));
+            (*painter)(g);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void StatsWindow::reject() { pushChiudi->click(); }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <functional>
 
 class CustButton;
 class ArchiveGrid;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 // What every statistics window shares: a fixed size, a movable modal frame with a close
@@ -34,8 +37,9 @@ protected:
     StatsWindow(const QString& title, const QSize& size, const QString& helpPath, QWidget* parent);
 
     // The title label, the description and the "Guida" and "Chiudi" buttons in their places.
+    // The title label shows the window's title unless it is given a text of its own.
     void PlaceFrame(const QRect& title, const QRect& descr, const QString& description, const QRect& guida,
-                    const QRect& close);
+                    const QRect& close, const QString& titleText = {});
 
     // A blue drawn button in the window's place.
     CustButton* AddButton(const QString& name, const QString& caption, const QRect& place);
@@ -43,7 +47,12 @@ protected:
     QLabel* AddLabel(const QString& name, const QString& text, const QRect& place, int textSize);
     // A list grid of rows 25 high in "Open Sans" of that size (0: the default size).
     ArchiveGrid* AddGrid(const QString& name, const QRect& place, int textSize);
+    // A canvas that `paint` draws whole at every paint event.
+    QWidget* AddCanvas(const QString& name, const QRect& place, std::function<void(QPainter&)> paint);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString m_helpPath;
+    QHash<QObject*, std::function<void(QPainter&)>> m_canvasPainters;
 };

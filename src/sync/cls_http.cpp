@@ -29,7 +29,11 @@ void ClsHttp::CallHTTP(const QString& url, const QString& method)
     m_lastUrl = url;
     m_timedOut = false;
     QNetworkRequest request{QUrl(url)};
-    m_reply = m_manager->sendCustomRequest(request, method.toLatin1());
+    // A GET goes through get(), which also reads file:// addresses; other methods are sent
+    // as they are named.
+    m_reply = method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0
+                  ? m_manager->get(request)
+                  : m_manager->sendCustomRequest(request, method.toLatin1());
     connect(m_reply, &QNetworkReply::finished, this, &ClsHttp::zFinished);
     if (m_timeOutSeconds > 0)
         m_timer->start(static_cast<int>(m_timeOutSeconds * 1000));

@@ -3,24 +3,39 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <set>
+#include <limits>
 
 namespace {
 
 const QString kCellEnd = QStringLiteral("</td>");
 
-// The whole part of the leading number of a text; 0 when it starts with no digit.
-qint64 leadingNumber(const QString& text)
+// The number made by all the leading digits of a text ("05" gives 5, "1°" gives 1); 0
+// when it starts with no digit, none when the digits do not fit.
+std::optional<qint64> leadingNumber(const QString& text)
 {
     qint64 value = 0;
-    int digits = 0;
     for (const QChar c : text) {
-        if (!c.isDigit() || digits >= 9)
+        if (!c.isDigit())
             break;
+        if (value > (std::numeric_limits<qint64>::max() - c.digitValue()) / 10)
+            return std::nullopt;
         value = value * 10 + c.digitValue();
-        ++digits;
     }
     return value;
+}
+
+// The words of the first cell after its first blank. A non-breaking space (the character
+// or "&nbsp;") is a blank, and a run of blanks separates two words like one blank.
+QStringList firstCellWords(const QString& block)
+{
+    const qsizetype end = block.indexOf(kCellEnd);
+    QString cell = block.left(end < 0 ? block.size() : end);
+    cell.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
+    cell = cell.simplified();
+    const qsizetype blank = cell.indexOf(QLatin1Char(' '));
+    cell = blank < 0 ? QString() : cell.mid(blank);
+    cell.remove(QStringLiteral("</span>"));
+    return cell.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString cleanNumberCell(QString cell)
@@ -38,10 +53,16 @@ QString cleanExtraCell(QString cell)
     return cell.trimmed();
 }
 
-// Five numbers in 1..55, all different, returned ascending.
-std::optional<std::array<qint64, 5>> checkedNumbers(const std::array<qint64, 5>& values)
+// Five numbers in 1..55, all different, returned ascending; none when a cell's number did
+// not fit or any of these fails.
+std::optional<std::array<qint64, 5>> checkedNumbers(const std::array<std::optional<qint64>, 5>& values)
 {
-    std::array<qint64, 5> sorted = values;
+    std::array<qint64, 5> sorted{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!values[i])
+            return std::nullopt;
+        sorted[i] = *values[i];
+    }
     std::sort(sorted.begin(), sorted.end());
     if (sorted.front() < 1 || sorted.back() > 55)
         return std::nullopt;
@@ -50,11 +71,11 @@ std::optional<std::array<qint64, 5>> checkedNumbers(const std::array<qint64, 5>&
     return sorted;
 }
 
-QString joined(const std::array<qint64, 5>& values)
+QString joined(const std::array<std::optional<qint64>, 5>& values)
 {
     QStringList texts;
-    for (qint64 v : values)
-        texts.append(QString::number(v));
+    for (const std::optional<qint64>& v : values)
+        texts.append(v ? QString::number(*v) : QStringLiteral("?"));
     return texts.join(QLatin1Char(' '));
 }
 
@@ -82,24 +103,18 @@ int MeseToNumero(const QString& name)
 
 std::variant<QDateTime, BlockError> ParseDateTime(const QString& block)
 {
-    QString cell = block.left(block.indexOf(kCellEnd) < 0 ? block.size() : block.indexOf(kCellEnd));
-    const int blank = cell.indexOf(QLatin1Char(' '));
-    cell = blank < 0 ? QString() : cell.mid(blank).trimmed();
-    cell.remove(QStringLiteral("</span>"));
-    cell.replace(QStringLiteral("   "), QStringLiteral(" "));
-    cell.replace(QStringLiteral("  "), QStringLiteral(" "));
-    const QStringList words = cell.split(QLatin1Char(' '));
-    const QString shown = cell.left(60);
+    const QStringList words = firstCellWords(block);
+    const QString shown = words.join(QLatin1Char(' ')).left(60);
     if (words.size() < 5)
         return BlockError{QStringLiteral("data e ora mancanti (\"%1\")").arg(shown)};
 
-    static const QRegularExpression dayPattern(QStringLiteral("^\\d{1,2}$"));
     static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));
     static const QRegularExpression timePattern(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
     const int month = MeseToNumero(words[1]);
-    if (!dayPattern.match(words[0]).hasMatch() || !yearPattern.match(words[2]).hasMatch() || month == 0)
+    const qint64 day = leadingNumber(words[0]).value_or(0);
+    if (day < 1 || day > 31 || !yearPattern.match(words[2]).hasMatch() || month == 0)
         return BlockError{QStringLiteral("data non valida (\"%1\")").arg(shown)};
-    const QDate date(words[2].toInt(), month, words[0].toInt());
+    const QDate date(words[2].toInt(), month, static_cast<int>(day));
     if (!date.isValid())
         return BlockError{QStringLiteral("data non valida (\"%1\")").arg(shown)};
 
@@ -124,7 +139,7 @@ std::variant<ParsedDraw, BlockError> Parse(const QString& block)
     if (pieces.size() > 6 && pieces.size() < 11)
         return BlockError{QStringLiteral("numeri extra incompleti")};
 
-    std::array<qint64, 5> numbers{};
+    std::array<std::optional<qint64>, 5> numbers{};
     for (int i = 0; i < 5; ++i)
         numbers[static_cast<size_t>(i)] = leadingNumber(cleanNumberCell(pieces[i + 1]));
     const auto checked = checkedNumbers(numbers);
@@ -137,7 +152,7 @@ std::variant<ParsedDraw, BlockError> Parse(const QString& block)
     draw.minute = dateTime.time().minute();
     draw.numbers = *checked;
     if (pieces.size() > 6) {
-        std::array<qint64, 5> extras{};
+        std::array<std::optional<qint64>, 5> extras{};
         for (int i = 0; i < 5; ++i)
             extras[static_cast<size_t>(i)] = leadingNumber(cleanExtraCell(pieces[i + 6]));
         const auto checkedExtras = checkedNumbers(extras);

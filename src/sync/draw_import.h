@@ -8,10 +8,11 @@
 class DbSQLite;
 class DrawRankings;
 
-// The import of a cut draw-archive page, one draw at a time, oldest first: blocks are
-// taken from the last index down to 1 (element 0 is the page head). Draws not newer than
-// the synchronisation point are passed over; blocks that fail their checks are skipped
-// with a line saying why.
+// The import of a cut draw-archive page, one draw at a time, oldest first: the blocks are
+// ordered newest first by their date and time and taken from the last index down to 1
+// (element 0 is the page head). Draws not newer than the synchronisation point are passed
+// over, with a line for each one the archive lacks; blocks that fail their checks, and
+// draws dated more than a day after the machine's clock, are skipped with a line saying why.
 class DrawImport {
 public:
     struct Step {
@@ -19,8 +20,8 @@ public:
         Kind kind = Kind::Finished;
         ParsedDraw draw;            // Stored and Failed: the draw
         qint64 blocksLeft = 0;      // Stored and Failed: blocks left, this draw's one included
-        int passedOver = 0;         // blocks not newer than the synchronisation point
-        QStringList skipped;        // one line per refused or already stored block
+        int passedOver = 0;         // stored draws not newer than the synchronisation point
+        QStringList skipped;        // one line per refused, missed or already stored block
         QString error;              // Failed: why the draw was not stored
     };
 
@@ -40,7 +41,7 @@ public:
 
     // Stores the next new draw, if any. A failed draw stays at the head of the queue.
     Step ImportNext();
-    // Imports every block left (the tool and the benchmarks).
+    // Imports every block left (the tool and the benchmarks); the skipped lines go to the debug log.
     Totals ImportAll();
 
 private:

@@ -71,22 +71,30 @@ void countNumber(DbSQLite& db, const QString& table, const QString& prefix, cons
     check(editor.Update(), db, table);
 }
 
+// How many stored draws have that date and stored time; none when the archive cannot be read.
+std::optional<qint64> drawsAt(DbSQLite& db, const QDate& date, const QString& time)
+{
+    const auto rs = db.SQLSelect(QStringLiteral("select count(*) as N from ES01_ESTRAZIONI where ES01_DATA = ? and ES01_ORA = ?"),
+                                 {date.toString(QStringLiteral("yyyy-MM-dd")), time});
+    if (!rs)
+        return std::nullopt;
+    return rs->IntegerValue(QStringLiteral("N"));
+}
+
 bool isStored(DbSQLite& db, const ParsedDraw& draw)
 {
-    const QString date = draw.date.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString time = draw.StoredTime();
     // Draws are appended in draw order: one later than the last row cannot be stored yet.
     const auto last = db.SQLSelect(QStringLiteral("select ES01_DATA, ES01_ORA from ES01_ESTRAZIONI order by rowid desc limit 1"));
     check(last.has_value(), db, QStringLiteral("ES01_ESTRAZIONI"));
     if (last->RecordCount() == 0)
         return false;
+    const QString date = draw.date.toString(QStringLiteral("yyyy-MM-dd"));
     const QString lastDate = last->StringValue(QStringLiteral("ES01_DATA"));
-    if (date > lastDate || (date == lastDate && time > last->StringValue(QStringLiteral("ES01_ORA"))))
+    if (date > lastDate || (date == lastDate && draw.StoredTime() > last->StringValue(QStringLiteral("ES01_ORA"))))
         return false;
-    const auto rs = db.SQLSelect(QStringLiteral("select count(*) as N from ES01_ESTRAZIONI where ES01_DATA = ? and ES01_ORA = ?"),
-                                 {date, time});
-    check(rs.has_value(), db, QStringLiteral("ES01_ESTRAZIONI"));
-    return rs->IntegerValue(QStringLiteral("N")) > 0;
+    const std::optional<qint64> draws = drawsAt(db, draw.date, draw.StoredTime());
+    check(draws.has_value(), db, QStringLiteral("ES01_ESTRAZIONI"));
+    return *draws > 0;
 }
 
 void moveSyncPoint(DbSQLite& db, const ParsedDraw& draw, qint64 counter)
@@ -198,6 +206,11 @@ std::optional<SyncPoint> ReadSyncPoint(DbSQLite& db)
     if (!date)
         return std::nullopt;
     return SyncPoint{*date, newest->StringValue(QStringLiteral("ES01_ORA")), newest->IntegerValue(QStringLiteral("ES01_COUNTER"))};
+}
+
+bool IsStored(DbSQLite& db, const QDateTime& when)
+{
+    return drawsAt(db, when.date(), when.time().toString(QStringLiteral("HH:mm:00"))).value_or(1) > 0;
 }
 
 Result StoreDraw(DbSQLite& db, const ParsedDraw& draw, qint64 counter, DrawRankings& rankings, QString* error)

@@ -25,6 +25,10 @@ namespace DrawStore {
 // none for an empty archive or a failed read.
 std::optional<SyncPoint> ReadSyncPoint(DbSQLite& db);
 
+// Whether the archive holds a draw of that date, hours and minutes. A failed read answers
+// yes: nothing is said to be missing that could not be looked for.
+bool IsStored(DbSQLite& db, const QDateTime& when);
+
 enum class Result { Stored, AlreadyStored, Failed };
 
 // Stores one draw with everything that depends on it, in one transaction: the draw row,

@@ -1,5 +1,6 @@
 #include "sync/program_data.h"
 
+#include "common/app_version.h"
 #include "db/giocaonline_store.h"
 #include "db/transaction.h"
 
@@ -20,15 +21,6 @@ std::optional<QJsonArray> Parse(const QString& text)
             return std::nullopt;
     }
     return elements;
-}
-
-qint64 VersionNumber(const QString& version)
-{
-    const QString digits = QString(version).remove(QLatin1Char('.'));
-    qint64 value = 0;
-    for (int i = 0; i < digits.size() && i < 15 && digits[i].isDigit(); ++i)
-        value = value * 10 + digits[i].digitValue();
-    return value;
 }
 
 qint64 ReadInteger(const QJsonObject& element, const QString& key)
@@ -74,7 +66,8 @@ QStringList NewerVersions(const QJsonArray& elements, qint64 runningVersion)
         if (ReadInteger(element, QStringLiteral("TB01_ID")) != 0)
             continue;
         const QString version = ReadText(element, QStringLiteral("TB01_URL")).trimmed();
-        if (VersionNumber(version) > runningVersion)
+        const std::optional<int> number = App::VersionNumber(version);
+        if (number && *number > runningVersion)
             versions.append(version);
     }
     return versions;

@@ -16,10 +16,6 @@ namespace ProgramData {
 // The document's elements; none when the text is not a JSON array of objects.
 std::optional<QJsonArray> Parse(const QString& text);
 
-// A version text compared as a number: every "." removed, the leading number read
-// ("5.11" gives 511, "5.9" gives 59); 0 when the text does not begin with a digit.
-qint64 VersionNumber(const QString& version);
-
 // The values of one element, read as the link record holds them. A missing key or a value
 // of another kind reads as 0, "" or no date.
 qint64 ReadInteger(const QJsonObject& element, const QString& key);
@@ -27,8 +23,8 @@ QString ReadText(const QJsonObject& element, const QString& key);
 // A date and time written "YYYY-MM-DD HH:MM:SS" (or ISO 8601); none for null or unreadable.
 std::optional<QDateTime> ReadDateTime(const QJsonObject& element, const QString& key);
 
-// The newest version named by the document, trimmed, when it is newer than the running
-// program's version number; one per element with TB01_ID 0.
+// The newest version named by the document, trimmed, when its version number
+// (App::VersionNumber) is above the running program's; one per element with TB01_ID 0.
 QStringList NewerVersions(const QJsonArray& elements, qint64 runningVersion);
 
 // One element as a play-online link record (a flag is true exactly when it holds 1).

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/web_site.h"
-
 #include <QString>
 
 // The two web endpoints of the download: the product's web site (program data) and the
@@ -11,11 +9,13 @@ struct SyncEndpoints {
     QString siteBase;        // scheme and host, without a trailing "/"
     QString dataServerBase;  // scheme and host, without a trailing "/"
 
-    QString ProgramDataUrl() const { return siteBase + QStringLiteral("/get-program-data/"); }
+    // The program-data document. On a file:// base, a folder, the folder's "index.json"
+    // answers for the path, as a web server's index document does.
+    QString ProgramDataUrl() const;
     QString DrawArchiveUrl() const { return dataServerBase + QStringLiteral("/archivio-estrazioni.php"); }
 
-    static SyncEndpoints Product()
-    {
-        return {WebSite::BaseAddress(), QStringLiteral("https://dati.quintaroll.example")};
-    }
+    // The product's addresses. QUINTAROLL_SITE_URL and QUINTAROLL_DATA_URL, when set, take
+    // the place of the site's and of the data server's; a file:// address reads a folder
+    // holding saved documents ("get-program-data/index.json", "archivio-estrazioni.php").
+    static SyncEndpoints Product();
 };

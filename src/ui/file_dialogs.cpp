@@ -10,6 +10,12 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, title, QString(), filter);
     }
+
+    QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposedName,
+                            const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, title, proposedName, filter);
+    }
 };
 
 FileDialogs*& installed()

@@ -13,6 +13,10 @@ public:
     // The file chosen in a modal open dialog over parent, or empty when the user cancelled.
     // The filter names the file types as Qt's file dialogs do ("CSV File (*.csv *.txt)").
     virtual QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The file chosen in a modal save dialog over parent that proposes the name, or empty
+    // when the user cancelled.
+    virtual QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposedName,
+                                    const QString& filter) = 0;
 
     // The dialogs in use: the ones installed, else Qt's.
     static FileDialogs& current();

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <random>
 
@@ -45,6 +46,8 @@ bool ShowQuestionYesNo(const QString& title, const QString& message, const QStri
 
 QString FormatText(double value, qint64 decimals)
 {
+    if (!std::isfinite(value))
+        return QString();
     const int places = static_cast<int>(std::clamp<qint64>(decimals, 0, 23));
     QString text = QString::number(value, 'f', places);
     text.replace(QLatin1Char(','), QLatin1Char('.'));

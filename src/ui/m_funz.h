@@ -16,7 +16,8 @@ void ShowDialog(const QString& title, const QString& message, const QString& exp
 bool ShowQuestionYesNo(const QString& title, const QString& message, const QString& explanation);
 
 // The value with exactly `decimals` decimals (a negative count counts as 0), a point as
-// decimal separator whatever the locale, and no grouping separators.
+// decimal separator whatever the locale, and no grouping separators. A value that is not a
+// finite number (NaN, infinity) gives an empty text.
 QString FormatText(double value, qint64 decimals);
 
 // A whole number drawn uniformly from low..high, both included. Safe to call from worker

@@ -56,12 +56,18 @@ TEST(ArchivePreparation, VersionsDecideReplacementAndVersionWrite)
         const char* finalVersion;
         bool written;
         bool oldArchiveLine;
+        bool keptUnread = false;  // an archive whose version cannot be read stays as it is
     } cases[] = {
         {"same version", QStringLiteral("5.10"), QStringLiteral("5.10"), true, true, false, "5.10", false, false},
         {"older archive", QStringLiteral("5.00"), QStringLiteral("5.10"), true, true, true, "5.10", false, false},
         {"both 2.12", QStringLiteral("2.12"), QStringLiteral("2.12"), true, true, false, "5.10", true, true},
         {"2.13, older template", QStringLiteral("2.13"), QStringLiteral("2.00"), true, true, false, "5.10", true, false},
-        {"no version row", none, QStringLiteral("2.00"), true, true, true, "5.10", true, true},
+        {"no version row", none, QStringLiteral("5.10"), true, true, false, "<none>", false, false, true},
+        {"unreadable version", QStringLiteral("nan"), QStringLiteral("5.10"), true, true, false, "nan", false, false, true},
+        {"version past nine digits", QStringLiteral("1234567.890"), QStringLiteral("5.10"), true, true, false, "1234567.890",
+         false, false, true},
+        {"unreadable template", QStringLiteral("5.00"), QStringLiteral("inf"), true, true, false, "5.10", true, false},
+        {"version with a tail", QStringLiteral("5.10abc"), QStringLiteral("5.10"), true, true, false, "5.10abc", false, false},
         {"template older than program", QStringLiteral("2.00"), QStringLiteral("3.00"), true, true, true, "5.10", true, false},
         {"missing template", QStringLiteral("2.50"), none, true, false, false, "5.10", true, false},
         {"newer archive", QStringLiteral("5.20"), QStringLiteral("5.10"), true, true, false, "5.20", false, false},
@@ -86,6 +92,7 @@ TEST(ArchivePreparation, VersionsDecideReplacementAndVersionWrite)
         EXPECT_EQ(log.contains(QStringLiteral("bSovrascriviDB: SI")), c.replaced);
         EXPECT_EQ(outcome.versionWritten, c.written);
         EXPECT_EQ(log.contains(QStringLiteral("iDbAppVersion <= 212")), c.oldArchiveLine);
+        EXPECT_EQ(log.contains(QStringLiteral("wMain.Open - Archivio mantenuto: versione non leggibile")), c.keptUnread);
         ASSERT_TRUE(db.IsConnected());
         EXPECT_EQ(db.pathDb, folder.archive());
         EXPECT_EQ(marker(db), c.replaced ? QStringLiteral("template") : QStringLiteral("archive"));

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "common/debug_log.h"
 #include "common/message_dialogs.h"
+#include "db/db_sqlite.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -161,4 +162,49 @@ TEST(Startup, MissingSeedFolderIsShownAndNothingIsCopied)
     EXPECT_TRUE(QDir(install.start.pathAppData()).exists());
     EXPECT_FALSE(QDir(install.start.pathAppIni()).exists());
     EXPECT_FALSE(log.contains(QStringLiteral("##### COPIA FILES END #####")));
+}
+
+// After a crash the write-ahead log of the old database stays beside it; when the database
+// itself is then missing, its fresh copy must not take the old log's rows.
+TEST(Startup, AFreshSeedCopyNeverTakesAStaleWriteAheadLog)
+{
+    Installation install;
+    install.seed("v1:");
+    install.start.CreaCartelleProgramma();
+
+    for (const QString& name : {QStringLiteral("Quintaroll.s3db"), QStringLiteral("UserData.s3db")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString seed = install.start.pathContIni() + name;
+        const QString working = install.start.pathAppIni() + name;
+        QFile::remove(seed);
+        QFile::remove(working);
+        {
+            DbSQLite fresh;
+            fresh.SetDatabaseFile(seed);
+            ASSERT_TRUE(fresh.CreateDatabaseFile());
+            ASSERT_TRUE(fresh.SQLExecute(QStringLiteral("create table MARK (NAME TEXT); insert into MARK values ('seed')")));
+        }
+        // The old database, written in WAL mode and left with its log as a crash leaves it.
+        {
+            DbSQLite old;
+            old.SetDatabaseFile(working);
+            ASSERT_TRUE(old.CreateDatabaseFile());
+            ASSERT_TRUE(old.SQLExecute(QStringLiteral("pragma journal_mode=WAL; create table MARK (NAME TEXT)")));
+            ASSERT_TRUE(old.SQLExecute(QStringLiteral("pragma wal_autocheckpoint=0; insert into MARK values ('stale')")));
+            for (const char* suffix : {"-wal", "-shm"})
+                ASSERT_TRUE(QFile::copy(working + QLatin1String(suffix), working + QLatin1String(suffix) + QStringLiteral(".kept")));
+        }
+        QFile::remove(working);
+        for (const char* suffix : {"-wal", "-shm"})
+            ASSERT_TRUE(QFile::rename(working + QLatin1String(suffix) + QStringLiteral(".kept"), working + QLatin1String(suffix)));
+
+        install.start.CreaCartelleProgramma();
+
+        DbSQLite copy;
+        copy.SetDatabaseFile(working);
+        ASSERT_TRUE(copy.Connect());
+        const auto rows = copy.SQLSelect(QStringLiteral("select group_concat(NAME) from MARK"));
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(rows->At(0, 0).toString(), QStringLiteral("seed"));
+    }
 }

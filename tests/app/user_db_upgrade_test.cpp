@@ -168,4 +168,69 @@ TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
     EXPECT_FALSE(outcome.versionWritten);
     EXPECT_FALSE(QFile::exists(ini + QStringLiteral("UserData.s3db")));
     EXPECT_FALSE(log.lines().isEmpty());
+    EXPECT_TRUE(outcome.problem.startsWith(QStringLiteral("il file non si apre"))) << outcome.problem.toStdString();
+}
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeContent(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+}  // namespace
+
+TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
+{
+    const struct {
+        const char* name;
+        bool database;     // a user database of version 2.13, which needs new columns
+        bool readOnly;     // its header marks it as written by a newer SQLite: it opens read-only
+        const char* problem;
+    } cases[] = {
+        {"damaged", false, false, "il file è danneggiato o non è un database"},
+        {"read-only", true, true, "il file non si può scrivere"},
+        {"sound", true, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ClosesUserDb closes;
+        const QString ini = folder.path() + QLatin1Char('/');
+        const QString path = ini + QStringLiteral("UserData.s3db");
+        if (c.database) {
+            makeUserDatabase(path, QStringLiteral("2.13"), kFixedColumns);
+            if (c.readOnly) {
+                QByteArray content = contentOf(path);
+                content[18] = 3;  // the file format's write version
+                writeContent(path, content);
+            }
+        } else {
+            writeContent(path, QByteArray("not a database, ").repeated(400));
+        }
+        const QByteArray before = contentOf(path);
+
+        DebugLogCapture log;
+        const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
+        userDB::uDB().Close();
+
+        if (*c.problem == '\0') {
+            EXPECT_EQ(outcome.problem, QString());
+            EXPECT_TRUE(outcome.versionWritten);
+            continue;
+        }
+        EXPECT_TRUE(outcome.problem.startsWith(QString::fromUtf8(c.problem))) << outcome.problem.toStdString();
+        EXPECT_TRUE(outcome.addedColumns.isEmpty());
+        EXPECT_FALSE(outcome.versionWritten);
+        EXPECT_EQ(contentOf(path), before);
+        EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
+    }
 }

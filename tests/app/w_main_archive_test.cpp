@@ -4,7 +4,9 @@
 #include "builder/cont_crea_sistema.h"
 #include "db/archive_store.h"
 #include "db/giocaonline_store.h"
+#include "db/user_store.h"
 #include "matrices/cont_matrici.h"
+#include "saved/cont_sistemi_salvati.h"
 #include "support/temp_folder.h"
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
@@ -14,8 +16,11 @@
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
+#include "ui/list_grid.h"
+#include "ui/numbers55.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QSlider>
@@ -129,6 +134,33 @@ void withDownloadWindow(OpenedMainWindow& main, const std::function<void(wSync&)
     main.page().cmdAggiornaEstrazioni()->Push();
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Saves, into the seeded user database, a system of one column holding the newest draw's
+// first three numbers and two others.
+void SaveSystemOfNewestDraw(const STARTUP& start, const ParsedDraw& newest)
+{
+    DbSQLite& db = userDB::uDB();
+    db.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
+    ASSERT_TRUE(db.Connect());
+    std::array<qint64, 5> numbers{newest.numbers[0], newest.numbers[1], newest.numbers[2], 0, 0};
+    for (qint64 n = 1, i = 3; i < 5; ++n) {
+        if (std::find(newest.numbers.begin(), newest.numbers.end(), n) == newest.numbers.end())
+            numbers[static_cast<size_t>(i++)] = n;
+    }
+    SS01_SISTEMI header;
+    header.SS01_NOME = QStringLiteral("Sistema salvato");
+    header.SS01_DATA = QDate::currentDate();
+    header.SS01_TOT_COLONNE = 1;
+    EXPECT_TRUE(userDB::Insert_SS01_SS02(header, std::vector<ClsColonna>{ColonnaOrdinata(1, numbers)}));
+    db.Close();
+}
+
+// The draw-popup item of a draw.
+QString DrawItem(const ParsedDraw& draw)
+{
+    return draw.date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")
+           + QTime(draw.hour, draw.minute).toString(QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace
@@ -335,4 +367,74 @@ TEST(wMainArchive, ClosingTheDownloadWindowDuringARunRefreshesThePageTwice)
     });
     EXPECT_EQ(main.refreshes, 3);
     EXPECT_EQ(main.rows(), 5);
+}
+
+TEST(wMainArchive, TheSavedSystemsPageChecksTheSavedSystemsAgainstTheNewestDrawAfterStartAndAfterADownload)
+{
+    const std::vector<ParsedDraw> draws = RandomDraws(12);
+    OpenedMainWindow main({draws.begin(), draws.begin() + 10},
+                          [&](const STARTUP& start) { SaveSystemOfNewestDraw(start, draws[9]); });
+    contSistemiSalvati& page = *main.window->cntSistSalvati;
+    ASSERT_EQ(page.grdSistemi->RowCount(), 1);
+    EXPECT_EQ(page.grdSistemi->SelectedRow(), 0);
+    EXPECT_EQ(page.grdSistemi->CellText(0, 2), QStringLiteral("Sistema salvato"));
+    EXPECT_EQ(page.cboConcorso->currentText(), DrawItem(draws[9]));
+    EXPECT_EQ(page.txtNum[0]->text(), QString::number(draws[9].numbers[0]));
+    EXPECT_EQ(page.txtExt[4]->text(), QString::number(draws[9].extras[4]));
+    EXPECT_EQ(page.grdColonne->CellText(0, 6), QStringLiteral("3"));
+    EXPECT_EQ(page.ColorTextPosSel, QColor(0x444444));
+
+    // The tab shows the page and makes the window its parent.
+    main.window->cmdSistemiSalvati->Push();
+    EXPECT_EQ(main.window->tbPage->currentIndex(), 2);
+    EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    // Its system goes back into the builder, which comes to the front.
+    page.cmdCaricaSistema->Push();
+    EXPECT_EQ(main.window->tbPage->currentIndex(), 1);
+    EXPECT_TRUE(main.window->cmdCreaSistema->Selected());
+    EXPECT_FALSE(main.window->cmdSistemiSalvati->Selected());
+
+    LocalHttpServer server;
+    server.Serve(kProgramPath, {200, kProgramData, 0, false});
+    server.Serve(kPagePath, {200, DrawPage::Compose(NewestFirst(draws)).toUtf8(), 0, false});
+    main.window->SetSyncEndpoints(SyncEndpoints{server.BaseUrl(), server.BaseUrl()});
+    withDownloadWindow(main, [&](wSync& sync) {
+        sync.SetTimerIntervals(20, 2);
+        sync.cmdSync->Push();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sync.bAggiornaStorico; }, 30000));
+        sync.cmdClose->Push();
+    });
+    EXPECT_EQ(page.cboConcorso->currentText(), DrawItem(draws[11]));
+    EXPECT_EQ(page.txtNum[0]->text(), QString::number(draws[11].numbers[0]));
+    EXPECT_EQ(page.txtExt[4]->text(), QString::number(draws[11].extras[4]));
+    int hits = 0;
+    for (int column = 1; column <= 5; ++column) {
+        const qint64 n = page.grdColonne->CellText(0, column).toLongLong();
+        hits += std::count(draws[11].numbers.begin(), draws[11].numbers.end(), n) > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(page.grdColonne->CellText(0, 6), QString::number(hits));
+}
+
+TEST(wMainArchive, ASystemTheBuilderSavesIsListedAndSelectedOnTheSavedSystemsPage)
+{
+    OpenedMainWindow main(RandomDraws(4));
+    contCreaSistema& builder = *main.window->cntCreaSist;
+    contSistemiSalvati& page = *main.window->cntSistSalvati;
+    EXPECT_EQ(page.grdSistemi->RowCount(), 0);
+
+    for (const qint64 n : {4, 9, 16, 25, 36, 49})
+        builder.oNumeri->SelezionaNumero(n);
+    ColonneCompatte built;
+    built.Append({4, 9, 16, 25, 36});
+    built.Append({9, 16, 25, 36, 49});
+    ASSERT_TRUE(builder.CaricaRidotte(built));
+    builder.SetNameAsker([](const QString&) { return std::optional<QString>(QStringLiteral("Quadrati")); });
+    builder.SalvaSistema();
+
+    ASSERT_EQ(page.grdSistemi->RowCount(), 1);
+    EXPECT_EQ(page.grdSistemi->SelectedRow(), 0);
+    EXPECT_EQ(page.grdSistemi->CellText(0, 2), QStringLiteral("Quadrati"));
+    EXPECT_EQ(page.grdSistemi->CellText(0, 6), QStringLiteral("2"));
+    EXPECT_EQ(page.grdColonne->CellText(1, 5), QStringLiteral("49"));
+    EXPECT_FALSE(page.grdColonne->CellText(1, 6).isEmpty());
 }

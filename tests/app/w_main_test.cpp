@@ -15,6 +15,7 @@
 #include "printing/cont_imp_stampante.h"
 #include "support/recording_url_opener.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -112,7 +113,9 @@ TEST(wMain, PagesOpenWithTheirColourAndParentWindow)
     wMain& w = main.window;
     EXPECT_EQ(w.cntStorico->ParentWindow, &w);
     EXPECT_EQ(w.cntCreaSist->ParentWindow, &w);
-    EXPECT_EQ(w.cntSistSalvati->ParentWindow, &w);
+    // The saved-systems page opens without a selected system, so it raises no Open: its tab
+    // gives it the window.
+    EXPECT_EQ(w.cntSistSalvati->ParentWindow, nullptr);
     EXPECT_EQ(w.cntAlgoritmi->ParentWindow, &w);
     EXPECT_EQ(w.cntMatrici->ParentWindow, &w);
     const QList<PageContainer*> pages = {w.cntStorico, w.cntCreaSist, w.cntSistSalvati, w.cntAlgoritmi, w.cntImpStampa, w.cntMatrici};
@@ -260,7 +263,11 @@ TEST(wMain, StatisticsMenuShowsItsWindowsModallyWithinTheMainWindow)
         {"mnuStatsFreqGemelli", "Frequenze Gemelli"},
         {"mnuStatsPronNumRit", "Pronostico numeri in base ai ritardi"},
         {"mnuStatsPronNumSpia", "Pronostico numeri Spia e Simpatici"},
-        {"mnuStatsFreqAmbi", "Frequenze Ambi"},
+        {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
+        {"mnuStatsCronomiaRit", "Cronomia Ritardi"},
+        {"mnuStatsAndamentoNumeri", "Andamento dei numeri nel tempo"},
+        {"mnuStatsNumeriInUscitaRit", "Andamento dei ritardi per numero"},
+        {"mnuStatsCronomiaFreq", "Cronomia Frequenze"},
     };
     for (const auto& c : cases) {
         QAction* item = bar->Item(QLatin1String(c.item));
@@ -322,6 +329,27 @@ TEST(wMain, OpeningWithoutDatabasesIsLoggedAndTheWindowStillOpens)
     }
     EXPECT_EQ(main.window.palette().color(QPalette::Window), mColor::WindowTopBarBack());
     EXPECT_EQ(main.window.Ln1->palette().color(QPalette::Window), mColor::WindowBorder());
+}
+
+TEST(wMain, AUserDatabaseThatCannotBeUsedIsSaidOnceAndTheWindowStillOpens)
+{
+    MainWindow main;
+    ASSERT_TRUE(QDir().mkpath(main.start.pathAppIni()));
+    const QString path = main.start.pathAppIni() + QStringLiteral("UserData.s3db");
+    {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("not a database, ").repeated(400));
+    }
+    FakeDialogs dialogs;
+    main.window.Open();
+    userDB::uDB().Close();
+
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    EXPECT_EQ(dialogs.calls[0].message, QStringLiteral("Il database dei dati utente non può essere usato."));
+    EXPECT_TRUE(dialogs.calls[0].explanation.startsWith(QDir::toNativeSeparators(path) + QLatin1Char('\n')));
+    EXPECT_TRUE(dialogs.calls[0].explanation.contains(QStringLiteral("danneggiato")));
+    EXPECT_EQ(main.window.windowTitle(), QStringLiteral("Quintaroll - Ver. 5.10"));
 }
 
 TEST(wMain, VersionLineShowsVersionAndBuildDate)

@@ -1,4 +1,5 @@
 #include "archive/archive_cell_painting.h"
+#include "ui/column_widths.h"
 #include "archive/archive_tables.h"
 #include "fake_archive_queries.h"
 

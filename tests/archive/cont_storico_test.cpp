@@ -2,8 +2,10 @@
 #include "archive/cont_riepilogo.h"
 #include "archive/draw_handover.h"
 #include "fake_archive_queries.h"
+#include "support/widget_events.h"
 #include "ui/cust_button.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,49 @@ TEST(contStorico, SelectingADrawHandsItOverAndBoldsItsNumbersInTheRankings)
     EXPECT_EQ(p.check.handed, (QStringList{"7", "2"}));
     EXPECT_FALSE(ranking->CellTextStyle(0, 1).bold);
     EXPECT_TRUE(ranking->CellTextStyle(1, 1).bold);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST(contStorico, DeselectingTheDrawRepaintsTheDrawsAndTheRankings)
+{
+    Page p;
+    p.page.resize(1280, 800);
+    p.page.show();
+    p.page.RefreshData();
+    QApplication::processEvents();
+    ArchiveGrid* draws = p.page.grdEstrazioni();
+    ASSERT_EQ(draws->SelectedRow(), 0);
+    const ArchiveCellPainter* ranking = p.page.grdFrequenti()->CellPainter();
+    EXPECT_TRUE(ranking->CellTextStyle(0, 1).bold);
+
+    PaintCounter counters[3];
+    ArchiveGrid* grids[3] = {draws, p.page.grdRitardatari(), p.page.grdFrequenti()};
+    for (int i = 0; i < 3; ++i)
+        grids[i]->viewport()->installEventFilter(&counters[i]);
+    // Ctrl+click on the selected draw leaves no draw selected.
+    const QRect row = draws->visualRect(draws->model()->index(0, 3));
+    WidgetEvents::Click(draws->viewport(), row.center(), Qt::ControlModifier);
+    QApplication::processEvents();
+
+    EXPECT_EQ(draws->SelectedRow(), -1);
+    EXPECT_FALSE(ranking->CellTextStyle(0, 1).bold);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(counters[i].paints, 0) << i;
+    EXPECT_EQ(p.check.handed, QStringList{"7"});
 }
 
 TEST(contStorico, RankLookupsReadTheRankingsAsLastRefilled)

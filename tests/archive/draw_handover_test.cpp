@@ -1,7 +1,7 @@
 #include "archive/draw_handover.h"
 #include "fake_archive_queries.h"
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <gtest/gtest.h>
 

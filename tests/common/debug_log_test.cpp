@@ -1,5 +1,6 @@
 #include "common/debug_log.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 TEST(DebugLog, CaptureCollectsLinesAndRestoresPreviousSink)
@@ -15,4 +16,37 @@ TEST(DebugLog, CaptureCollectsLinesAndRestoresPreviousSink)
     DebugLog::Write(QStringLiteral("after"));
     DebugLog::SetSink({});
     EXPECT_EQ(outer, QStringList{QStringLiteral("after")});
+}
+
+namespace {
+
+QStringList* g_messages = nullptr;
+
+void collectMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (g_messages)
+        g_messages->append(message);
+}
+
+}  // namespace
+
+TEST(DebugLog, StaysQuietUntilItsCategoryIsTurnedOn)
+{
+    QStringList messages;
+    g_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    DebugLog::Write(QStringLiteral("quiet line"));
+    qWarning("a warning");
+    QLoggingCategory::setFilterRules(QStringLiteral("quintaroll.debug=true"));
+    DebugLog::Write(QStringLiteral("traced line"));
+    QLoggingCategory::setFilterRules(QString());
+    DebugLog::Write(QStringLiteral("quiet line"));
+    DebugLog::TurnOn();
+    DebugLog::Write(QStringLiteral("turned on"));
+    QLoggingCategory::setFilterRules(QString());
+    DebugLog::Write(QStringLiteral("quiet again"));
+    qInstallMessageHandler(previous);
+    g_messages = nullptr;
+
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("a warning"), QStringLiteral("traced line"), QStringLiteral("turned on")}));
 }

@@ -224,3 +224,28 @@ TEST(SqlStatement, PreparedStatementRunsManyRows)
     EXPECT_FALSE(fixture.db.Prepare(QStringLiteral("select nonsense from")));
     EXPECT_TRUE(fixture.db.Error());
 }
+
+TEST(DbSQLiteDeathTest, AConnectionServesOnlyTheThreadThatOpenedIt)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the check is made in debug builds";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    NewDatabase fixture;
+    // The thread that opened it, and a connection of its own on another thread, are fine.
+    EXPECT_EQ(fixture.count(), 0);
+    std::thread own([&] {
+        DbSQLite reader;
+        reader.SetDatabaseFile(fixture.db.DatabaseFile());
+        reader.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+        EXPECT_TRUE(reader.Connect());
+        EXPECT_TRUE(reader.SQLSelect(QStringLiteral("select count(*) from T")).has_value());
+    });
+    own.join();
+    EXPECT_DEATH(
+        {
+            std::thread other([&] { fixture.db.SQLSelect(QStringLiteral("select count(*) from T")); });
+            other.join();
+        },
+        "another thread");
+}

@@ -5,6 +5,7 @@
 #include "stats_fixture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -107,6 +108,7 @@ TEST(StatsArchiveQueries, EmptyArchiveGivesNothingAndNoLogLine)
     EXPECT_FALSE(mDB::GetRs_MediaSomme(archive.db()));
     EXPECT_FALSE(mDB::GetRs_ESXX_Anno(archive.db(), 2024, true));
     EXPECT_FALSE(mDB::GetRs_ESXX_SumAnnoMesi(archive.db(), 2024, 7));
+    EXPECT_FALSE(mDB::GetRs_ESXX_SumAnnoMesiNumeri(archive.db(), 2024));
     EXPECT_TRUE(mDB::GetNumberRankings(archive.db()).ritardatari.empty());
 
     // Aggregates without grouping still give their rows, with empty values.
@@ -143,6 +145,7 @@ TEST(StatsArchiveQueries, MissingTableWritesOneLineWithTheErrorCode)
         {"Anno", [&] { return mDB::GetRs_ESXX_Anno(db, 2024, true).has_value(); }, QStringLiteral("1 - ")},
         {"DateTime", [&] { return mDB::GetRs_ESXXbyDateTime(db, QDate(2024, 1, 1), QStringLiteral("20:00:00")).has_value(); },
          QStringLiteral("1 - ")},
+        {"SumAnnoMesiNumeri", [&] { return mDB::GetRs_ESXX_SumAnnoMesiNumeri(db, 2024).has_value(); }, QStringLiteral("1 - ")},
     };
     for (const Case& c : cases) {
         DebugLogCapture log;
@@ -254,6 +257,37 @@ TEST(StatsArchiveQueries, MonthlyAppearancesCountDrawsHoldingTheNumber)
     EXPECT_FALSE(mDB::GetRs_ESXX_SumAnnoMesi(archive.db(), 2024, 55));
 }
 
+TEST(StatsArchiveQueries, MonthlyAppearancesOfAllNumbersMatchTheQueryOfEachNumber)
+{
+    StatsArchive archive;
+    archive.AddRandomDraws(300, 11);
+    // A stored draw that holds one number twice still counts once.
+    archive.exec(QStringLiteral("insert into ES01_ESTRAZIONI (ES01_ANNO, ES01_DATA, ES01_ORA, ES01_NUM1, ES01_NUM2"
+                                ", ES01_NUM3, ES01_NUM4, ES01_NUM5) values (2020, '2020-02-29', '22:00:00', 9, 9, 10, 11, 12)"));
+    for (const qint64 year : {2019, 2020}) {
+        std::map<std::pair<qint64, qint64>, qint64> grouped;
+        auto all = mDB::GetRs_ESXX_SumAnnoMesiNumeri(archive.db(), year);
+        ASSERT_TRUE(all) << year;
+        EXPECT_EQ(all->ColumnNames(), (QStringList{"NUMERO", "MESE", "TOTALI"}));
+        std::pair<qint64, qint64> previous{0, 0};
+        for (; !all->AfterLastRow(); all->MoveNext()) {
+            const std::pair<qint64, qint64> key{all->IntegerValue(QStringLiteral("NUMERO")),
+                                                all->IntegerValue(QStringLiteral("MESE"))};
+            EXPECT_LT(previous, key);
+            previous = key;
+            grouped[key] = all->IntegerValue(QStringLiteral("TOTALI"));
+        }
+        std::map<std::pair<qint64, qint64>, qint64> single;
+        for (qint64 number = 1; number <= 55; ++number) {
+            auto rs = mDB::GetRs_ESXX_SumAnnoMesi(archive.db(), year, number);
+            for (; rs && !rs->AfterLastRow(); rs->MoveNext())
+                single[{number, rs->IntegerValue(QStringLiteral("MESE"))}] = rs->IntegerValue(QStringLiteral("TOTALI"));
+        }
+        EXPECT_EQ(grouped, single) << year;
+    }
+    EXPECT_FALSE(mDB::GetRs_ESXX_SumAnnoMesiNumeri(archive.db(), 2030));
+}
+
 namespace {
 
 QStringList tableColumns(DbSQLite& db, const QString& table)
@@ -292,6 +326,7 @@ TEST_F(SmallArchive, ResultColumnsComeInTheirOrderWithTheirTypes)
         {"GetRs_PariDispari", mDB::GetRs_PariDispari(db), {"tipo", "VALORE"}},
         {"GetRs_Distanze", mDB::GetRs_Distanze(db), {"TIPO", "VALORE"}},
         {"GetRs_ESXX_SumAnnoMesi", mDB::GetRs_ESXX_SumAnnoMesi(db, 2024, 7), {"ANNO", "MESE", "TOTALI"}},
+        {"GetRs_ESXX_SumAnnoMesiNumeri", mDB::GetRs_ESXX_SumAnnoMesiNumeri(db, 2024), {"NUMERO", "MESE", "TOTALI"}},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.rs) << c.name;

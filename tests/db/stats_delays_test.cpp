@@ -180,8 +180,11 @@ TEST(StatsDelays, CurrentDelayCountsFromTheLastSynchronisation)
     // The newest synchronisation row holds the counter.
     archive.exec(QStringLiteral("insert into UP01_SYNC values (2023, '2023-12-31', '20:00:00', 900)"));
     EXPECT_EQ(mDB::GetRs_ST05_RitardoAttuale(db, 1), 2);
+    // Without a synchronisation point, or with one that holds no counter, the delay is unknown.
+    archive.exec(QStringLiteral("update UP01_SYNC set UP01_LAST_COUNTER = NULL where UP01_LAST_ANNO = 2024"));
+    EXPECT_EQ(mDB::GetRs_ST05_RitardoAttuale(db, 1), -1);
     archive.exec(QStringLiteral("delete from UP01_SYNC"));
-    EXPECT_EQ(mDB::GetRs_ST05_RitardoAttuale(db, 1), -2);
+    EXPECT_EQ(mDB::GetRs_ST05_RitardoAttuale(db, 1), -1);
     EXPECT_EQ(mDB::GetRs_ST05_RitardoAttuale(db, 50), -1);
 
     DebugLogCapture log;

@@ -12,6 +12,7 @@ public:
     struct Call {
         QString title;
         QString filter;
+        QString proposedName;  // of a save dialog
     };
 
     explicit FakeFileDialogs(QString answer = QString()) : answer(std::move(answer)) { m_previous = install(this); }
@@ -21,7 +22,14 @@ public:
 
     QString GetOpenFileName(QWidget*, const QString& title, const QString& filter) override
     {
-        calls.append({title, filter});
+        calls.append({title, filter, QString()});
+        return answer;
+    }
+
+    QString GetSaveFileName(QWidget*, const QString& title, const QString& proposedName,
+                            const QString& filter) override
+    {
+        calls.append({title, filter, proposedName});
         return answer;
     }
 

@@ -11,23 +11,24 @@
 // an image over a known background, for GUI tests.
 namespace WidgetEvents {
 
-inline bool Press(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton)
+inline bool Press(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, modifiers);
     return QApplication::sendEvent(widget, &event);
 }
 
-inline bool Release(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton)
+inline bool Release(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton, modifiers);
     return QApplication::sendEvent(widget, &event);
 }
 
-inline void Click(QWidget* widget, QPointF at)
+inline void Click(QWidget* widget, QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    Press(widget, at);
-    Release(widget, at);
+    Press(widget, at, Qt::LeftButton, modifiers);
+    Release(widget, at, Qt::LeftButton, modifiers);
 }
 
 inline void Enter(QWidget* widget, QPointF at = QPointF(1, 1))

@@ -3,6 +3,7 @@
 #include "sync/draw_stats.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -109,6 +110,53 @@ TEST(DrawBlock, RefusesBadBlocksBeforeAnythingIsWritten)
         const auto parsed = DrawBlock::Parse(c.text);
         ASSERT_TRUE(std::holds_alternative<BlockError>(parsed)) << c.name;
         EXPECT_FALSE(std::get<BlockError>(parsed).reason.isEmpty()) << c.name;
+    }
+}
+
+TEST(DrawBlock, NumbersAreReadFromAllTheirLeadingDigits)
+{
+    const struct {
+        const char* name;
+        QStringList numbers;
+        std::optional<std::array<qint64, 5>> expected;  // none: refused
+    } cases[] = {
+        {"leading zeros", {"05", "0000000012", "007", "40", "41"}, std::array<qint64, 5>{5, 7, 12, 40, 41}},
+        {"text after the digits", {"5x", "12 ", "7</b>", "40", "41"}, std::array<qint64, 5>{5, 7, 12, 40, 41}},
+        {"more digits than fit", {"99999999999999999999", "2", "3", "4", "5"}, std::nullopt},
+        {"digits whose value wraps to a valid one", {"18446744073709551617", "2", "3", "4", "6"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DrawBlock::Parse(block(QStringLiteral("15 febbraio 2024 ore 20:30"), c.numbers, kExtras));
+        if (c.expected) {
+            ASSERT_TRUE(std::holds_alternative<ParsedDraw>(parsed)) << c.name;
+            EXPECT_EQ(std::get<ParsedDraw>(parsed).numbers, *c.expected) << c.name;
+        } else {
+            EXPECT_TRUE(std::holds_alternative<BlockError>(parsed)) << c.name;
+        }
+    }
+    const auto extras = DrawBlock::Parse(block(QStringLiteral("15 febbraio 2024 ore 20:30"), kNumbers,
+                                               {"01", "2", "3", "4", "99999999999999999999"}));
+    EXPECT_TRUE(std::holds_alternative<BlockError>(extras));
+}
+
+TEST(DrawBlock, FirstCellTakesTheFormsRealPagesUse)
+{
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        const char* name;
+        QString when;
+        QDateTime expected;
+    } cases[] = {
+        {"first of the month written 1°", QStringLiteral("1° marzo 2024 ore 20:30"), QDateTime(QDate(2024, 3, 1), QTime(20, 30))},
+        {"day with a leading zero", QStringLiteral("01 marzo 2024 ore 9:05"), QDateTime(QDate(2024, 3, 1), QTime(9, 5))},
+        {"non-breaking spaces", QStringLiteral("2 marzo 2024 ore 20:30").replace(QLatin1Char(' '), nbsp), QDateTime(QDate(2024, 3, 2), QTime(20, 30))},
+        {"&nbsp; entities", QStringLiteral("3&nbsp;marzo&nbsp;2024 ore&nbsp;&nbsp;20:30"), QDateTime(QDate(2024, 3, 3), QTime(20, 30))},
+        {"a long run of blanks", QStringLiteral("4     marzo\t2024 \n ore      20:30"), QDateTime(QDate(2024, 3, 4), QTime(20, 30))},
+    };
+    for (const auto& c : cases) {
+        const auto when = DrawBlock::ParseDateTime(block(c.when, kNumbers));
+        ASSERT_TRUE(std::holds_alternative<QDateTime>(when)) << c.name << ": " << std::get<BlockError>(when).reason.toStdString();
+        EXPECT_EQ(std::get<QDateTime>(when), c.expected) << c.name;
     }
 }
 

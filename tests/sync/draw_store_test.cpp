@@ -80,6 +80,11 @@ TEST(DrawStore, StoresADrawWithEveryRowThatDependsOnIt)
 TEST(DrawStore, PassesOverDrawsUpToTheSyncPointAndSkipsBadBlocks)
 {
     SyncArchive archive;
+    FixedRankings rankings;
+    // The archive holds the first draw of the day; the second, before the synchronisation
+    // point too, is missing from it.
+    ASSERT_EQ(DrawStore::StoreDraw(archive.db, MakeDraw(QDate(2024, 2, 15), 9, 5, {1, 2, 3, 4, 5}), 40, rankings),
+              DrawStore::Result::Stored);
     ASSERT_TRUE(archive.db.SQLExecute(QStringLiteral(
         "update UP01_SYNC set UP01_LAST_ANNO = 2024, UP01_LAST_DATA = '2024-02-15', UP01_LAST_ORA = '20:30', UP01_LAST_COUNTER = 41")));
     QStringList blocks = blocksOf({MakeDraw(QDate(2024, 2, 15), 9, 5, {1, 2, 3, 4, 5}),
@@ -88,13 +93,14 @@ TEST(DrawStore, PassesOverDrawsUpToTheSyncPointAndSkipsBadBlocks)
                                    MakeDraw(QDate(2024, 2, 16), 9, 5, {1, 2, 3, 4, 8}),
                                    MakeDraw(QDate(2024, 2, 16), 20, 30, {1, 2, 3, 4, 9})});
     blocks[2].replace(QStringLiteral("<td>8</td>"), QStringLiteral("<td>4</td>"));  // 16/02 09:05 repeats a number
-    FixedRankings rankings;
     DrawImport import(archive.db, rankings);
     import.SetBlocks(blocks);
 
     DrawImport::Step step = import.ImportNext();
     ASSERT_EQ(step.kind, DrawImport::Step::Kind::Stored);
-    EXPECT_EQ(step.passedOver, 2);
+    EXPECT_EQ(step.passedOver, 1);
+    EXPECT_EQ(step.skipped, QStringList{QStringLiteral(
+                                "Estrazione del 15/02/2024 - 20:30 non importata: precedente all'ultima sincronizzazione")});
     EXPECT_EQ(step.blocksLeft, 3);
     EXPECT_EQ(step.draw.DateTime(), QDateTime(QDate(2024, 2, 15), QTime(20, 31)));
     EXPECT_EQ(archive.text(QStringLiteral("select UP01_LAST_COUNTER || ' ' || UP01_LAST_ORA from UP01_SYNC")),
@@ -109,7 +115,7 @@ TEST(DrawStore, PassesOverDrawsUpToTheSyncPointAndSkipsBadBlocks)
     step = import.ImportNext();
     EXPECT_EQ(step.kind, DrawImport::Step::Kind::Finished);
     EXPECT_EQ(import.EstrazioniContatore(), 0);
-    EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 2);
+    EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 3);
     EXPECT_EQ(archive.scalar(QStringLiteral("select max(ES01_COUNTER) from ES01_ESTRAZIONI")), 43);
 }
 
@@ -249,4 +255,78 @@ TEST(DrawStore, ANewYearGetsItsOwnYearRowsWhileTheTotalsRunOn)
               QStringLiteral("3|2|2024-01-01|2024|2024-01-01|09:05:00"));
     EXPECT_EQ(archive.dump(QStringLiteral("select ST05_NUMBER, ST05_RITARDO from ST05_NUM_RITARDI")), QStringLiteral("3|0"));
     EXPECT_EQ(archive.dump(QStringLiteral("select * from UP01_SYNC")), QStringLiteral("2024|2024-01-01|09:05:00|2"));
+}
+
+TEST(DrawImport, BlocksAreImportedInDateOrderWhateverTheirPlaceOnThePage)
+{
+    SyncArchive archive;
+    FixedRankings rankings;
+    const std::vector<ParsedDraw> draws = RandomDraws(6);
+    // The page lists the draws newest first, but two of them stand out of place.
+    std::vector<ParsedDraw> page = NewestFirst(draws);
+    std::swap(page[1], page[4]);
+    std::rotate(page.begin(), page.begin() + 1, page.end());
+    DrawImport import(archive.db, rankings);
+    import.SetBlocks(*DrawPage::CutIntoBlocks(DrawPage::Compose(page)));
+    const DrawImport::Totals totals = import.ImportAll();
+    EXPECT_EQ(totals.stored, 6);
+    EXPECT_EQ(totals.skipped, 0);
+
+    QStringList expected;
+    for (size_t i = 0; i < draws.size(); ++i)
+        expected << QStringLiteral("%1 %2 %3").arg(i + 1).arg(draws[i].date.toString(Qt::ISODate), draws[i].StoredTime());
+    EXPECT_EQ(archive.dump(QStringLiteral("select ES01_COUNTER || ' ' || ES01_DATA || ' ' || ES01_ORA from ES01_ESTRAZIONI "
+                                          "order by rowid")),
+              expected.join(QLatin1Char('\n')));
+
+    // A draw missing from the archive that comes only after a later one was stored cannot be
+    // imported any more: it gets a line; the stored ones are passed over without one.
+    std::vector<ParsedDraw> withLate = draws;
+    withLate.insert(withLate.begin() + 2, MakeDraw(draws[1].date, 15, 0, {1, 2, 3, 4, 5}));
+    DrawImport again(archive.db, rankings);
+    again.SetBlocks(*DrawPage::CutIntoBlocks(DrawPage::Compose(NewestFirst(withLate))));
+    const DrawImport::Step step = again.ImportNext();
+    EXPECT_EQ(step.kind, DrawImport::Step::Kind::Finished);
+    EXPECT_EQ(step.passedOver, 6);
+    EXPECT_EQ(step.skipped, QStringList{QStringLiteral("Estrazione del %1 - 15:00 non importata: precedente all'ultima "
+                                                       "sincronizzazione")
+                                            .arg(draws[1].date.toString(QStringLiteral("dd/MM/yyyy")))});
+}
+
+TEST(DrawImport, ADrawDatedInTheFutureIsRefusedAndTheRealOnesAfterItAreStored)
+{
+    SyncArchive archive;
+    FixedRankings rankings;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime soon = now.addSecs(12 * 3600);
+    const QDateTime later = now.addDays(2);
+    const std::vector<ParsedDraw> draws = {
+        MakeDraw(QDate(2024, 3, 1), 20, 30, {1, 2, 3, 4, 5}),
+        MakeDraw(QDate(2099, 1, 1), 20, 30, {6, 7, 8, 9, 10}),
+        MakeDraw(later.date(), later.time().hour(), later.time().minute(), {11, 12, 13, 14, 15}),
+        MakeDraw(QDate(2024, 3, 2), 9, 5, {16, 17, 18, 19, 20}),
+        MakeDraw(soon.date(), soon.time().hour(), soon.time().minute(), {21, 22, 23, 24, 25}),
+    };
+    // The page lists the draw of 2099 first, as the newest.
+    std::vector<ParsedDraw> page = {draws[1], draws[2], draws[4], draws[3], draws[0]};
+    for (int run = 0; run < 2; ++run) {
+        DrawImport import(archive.db, rankings);
+        import.SetBlocks(*DrawPage::CutIntoBlocks(DrawPage::Compose(page)));
+        QStringList lines;
+        int stored = 0;
+        for (;;) {
+            const DrawImport::Step step = import.ImportNext();
+            lines += step.skipped;
+            if (step.kind != DrawImport::Step::Kind::Stored)
+                break;
+            ++stored;
+        }
+        // Every run refuses the two future draws again, with a line each.
+        EXPECT_EQ(stored, run == 0 ? 3 : 0);
+        EXPECT_EQ(lines, (QStringList{QStringLiteral("Estrazione del %1 scartata: data futura")
+                                          .arg(later.toString(QStringLiteral("dd/MM/yyyy - HH:mm"))),
+                                      QStringLiteral("Estrazione del 01/01/2099 - 20:30 scartata: data futura")}));
+    }
+    EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 3);
+    EXPECT_EQ(archive.text(QStringLiteral("select UP01_LAST_DATA from UP01_SYNC")), soon.date().toString(Qt::ISODate));
 }

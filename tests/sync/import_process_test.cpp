@@ -28,10 +28,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun runImport(const QString& archive, const QString& page)
+ToolRun runImport(const QString& archive, const QString& page, const QStringList& more = {})
 {
     QProcess process;
-    process.start(seedgen(), {QStringLiteral("--archive"), archive, QStringLiteral("--import-page"), page});
+    process.start(seedgen(), QStringList{QStringLiteral("--archive"), archive, QStringLiteral("--import-page"), page} + more);
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -70,6 +70,28 @@ void expectConsistent(SyncArchive& archive, const char* moment)
     EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ST05_NUM_RITARDI")) +
                   archive.scalar(QStringLiteral("select count(*) from ST03_NUMBERS")),
               5 * draws);
+
+    // Number by number, the rows agree with the draws that hold it: the count and the last
+    // appearance, in all and per year, and the finished delays in the order they ended.
+    const QString numbersOfDraws = QStringLiteral(
+        "with D (NUM, ANNO, QUANDO, COUNTER) as ("
+        "select ES01_NUM1, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM2, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM3, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM4, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI union all "
+        "select ES01_NUM5, ES01_ANNO, ES01_DATA || ' ' || ES01_ORA, ES01_COUNTER from ES01_ESTRAZIONI) ");
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST03_NUMBER, ST03_COUNT, ST03_LAST_DATA || ' ' || ST03_LAST_ORA "
+                                          "from ST03_NUMBERS order by 1")),
+              archive.dump(numbersOfDraws + QStringLiteral("select NUM, count(*), max(QUANDO) from D group by NUM order by 1")));
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST04_ANNO, ST04_NUMBER, ST04_COUNT, ST04_LAST_DATA || ' ' || ST04_LAST_ORA "
+                                          "from ST04_YEAR_NUMBERS order by 1, 2")),
+              archive.dump(numbersOfDraws + QStringLiteral("select ANNO, NUM, count(*), max(QUANDO) from D group by ANNO, NUM "
+                                                           "order by 1, 2")));
+    EXPECT_EQ(archive.dump(QStringLiteral("select ST05_NUMBER, ST05_RITARDO from ST05_NUM_RITARDI order by ST05_NUMBER, ST05_ID")),
+              archive.dump(numbersOfDraws + QStringLiteral(
+                                                "select NUM, RITARDO from (select NUM, COUNTER, COUNTER - lag(COUNTER) over "
+                                                "(partition by NUM order by COUNTER) - 1 as RITARDO from D) "
+                                                "where RITARDO is not null order by NUM, COUNTER")));
 }
 
 }  // namespace
@@ -77,13 +99,19 @@ void expectConsistent(SyncArchive& archive, const char* moment)
 TEST(ImportPageTool, ReportsWhatItStoredAndRefusesMissingFiles)
 {
     SyncArchive archive;
-    const QString page = writePage(archive.folder, RandomDraws(4));
+    const std::vector<ParsedDraw> draws = RandomDraws(5);
+    QString page = writePage(archive.folder, std::vector<ParsedDraw>(draws.begin(), draws.end() - 1));
     archive.db.Close();
     const ToolRun first = runImport(archive.db.DatabaseFile(), page);
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, QStringLiteral("stored: 4\nskipped: 0\n"));
+    EXPECT_FALSE(first.err.contains(QStringLiteral("INSERT INTO"))) << first.err.toStdString();  // the trace only with --verbose
     const ToolRun again = runImport(archive.db.DatabaseFile(), page);
     EXPECT_EQ(again.out, QStringLiteral("stored: 0\nskipped: 4\n"));
+    page = writePage(archive.folder, draws);
+    const ToolRun verbose = runImport(archive.db.DatabaseFile(), page, {QStringLiteral("--verbose")});
+    EXPECT_EQ(verbose.out, QStringLiteral("stored: 1\nskipped: 4\n"));
+    EXPECT_TRUE(verbose.err.contains(QStringLiteral("INSERT INTO ES01_ESTRAZIONI"))) << verbose.err.toStdString();
 
     const ToolRun noArchive = runImport(archive.folder.file(QStringLiteral("missing.s3db")), page);
     EXPECT_NE(noArchive.exitCode, 0);

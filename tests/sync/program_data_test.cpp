@@ -12,18 +12,6 @@ TEST(ProgramData, OnlyAJsonArrayOfObjectsIsADocument)
     EXPECT_EQ(ProgramData::Parse(QStringLiteral("[{\"TB01_ID\": 1}, {}]"))->size(), 2);
 }
 
-TEST(ProgramData, VersionNumbersCompareByTheirDigits)
-{
-    struct Case {
-        const char* text;
-        qint64 number;
-    };
-    const Case cases[] = {{"5.10", 510}, {"5.11", 511}, {"5.9", 59}, {"v5.11", 0},
-                          {"", 0}, {"6.00 beta", 600}, {"1.2.3", 123}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ProgramData::VersionNumber(QString::fromUtf8(c.text)), c.number) << c.text;
-}
-
 TEST(ProgramData, ReadsTheValuesOfAnElement)
 {
     const auto elements = ProgramData::Parse(QStringLiteral(
@@ -47,7 +35,7 @@ TEST(ProgramData, NewerVersionsComeFromEveryVersionElement)
     const auto elements = ProgramData::Parse(QStringLiteral(
         R"([{"TB01_ID": 0, "TB01_URL": " 5.11 "}, {"TB01_ID": 1, "TB01_URL": "9.99"},
             {"TB01_ID": 0, "TB01_URL": "5.10"}, {"TB01_ID": 0, "TB01_URL": "5.9"},
-            {"TB01_ID": 0, "TB01_URL": "6.00"}])"));
+            {"TB01_ID": 0, "TB01_URL": "6.00"}, {"TB01_ID": 0, "TB01_URL": "v7.00"}, {"TB01_ID": 0, "TB01_URL": "nan"}])"));
     ASSERT_TRUE(elements.has_value());
     EXPECT_EQ(ProgramData::NewerVersions(*elements, 510), (QStringList{QStringLiteral("5.11"), QStringLiteral("6.00")}));
     EXPECT_TRUE(ProgramData::NewerVersions(*elements, 600).isEmpty());

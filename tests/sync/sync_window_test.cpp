@@ -9,12 +9,15 @@
 #include "ui/cust_button.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -319,4 +322,53 @@ TEST(wSync, OpensModallyOnTheArchiveShowingTheSyncPoint)
     EXPECT_EQ(shown, QStringLiteral("Ultima sincronizzazione: 15/02/2024 - 20:30"));
     EXPECT_EQ(logTextSize, 14);
     EXPECT_EQ(parent.pageRefreshes, 0);
+}
+
+namespace {
+
+// Sets an environment variable while it lives.
+struct ScopedEnvironment {
+    QByteArray name;
+    ScopedEnvironment(const char* variable, const QString& value) : name(variable) { qputenv(variable, value.toUtf8()); }
+    ~ScopedEnvironment() { qunsetenv(name.constData()); }
+};
+
+}  // namespace
+
+TEST(wSync, AddressesFromTheEnvironmentReadSavedDocumentsFromAFolder)
+{
+    EXPECT_EQ(SyncEndpoints::Product().ProgramDataUrl(), QStringLiteral("https://www.quintaroll.example/get-program-data/"));
+    EXPECT_EQ(SyncEndpoints::Product().DrawArchiveUrl(), QStringLiteral("https://dati.quintaroll.example/archivio-estrazioni.php"));
+    {
+        ScopedEnvironment site("QUINTAROLL_SITE_URL", QStringLiteral("http://127.0.0.1:8080/"));
+        ScopedEnvironment data("QUINTAROLL_DATA_URL", QStringLiteral("https://mirror.example.org"));
+        EXPECT_EQ(SyncEndpoints::Product().ProgramDataUrl(), QStringLiteral("http://127.0.0.1:8080/get-program-data/"));
+        EXPECT_EQ(SyncEndpoints::Product().DrawArchiveUrl(), QStringLiteral("https://mirror.example.org/archivio-estrazioni.php"));
+    }
+
+    TempFolder saved;
+    ASSERT_TRUE(QDir(saved.path()).mkpath(QStringLiteral("get-program-data")));
+    const std::vector<ParsedDraw> draws = RandomDraws(5);
+    for (const auto& [name, content] : {std::pair{QStringLiteral("get-program-data/index.json"), kProgramData},
+                                        std::pair{QStringLiteral("archivio-estrazioni.php"),
+                                                  DrawPage::Compose(NewestFirst(draws)).toUtf8()}}) {
+        QFile file(saved.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString folder = QUrl::fromLocalFile(saved.path()).toString();
+    ScopedEnvironment site("QUINTAROLL_SITE_URL", folder);
+    ScopedEnvironment data("QUINTAROLL_DATA_URL", folder + QLatin1Char('/'));
+
+    SyncArchive archive;
+    RecordingParent parent;
+    wSync window(archive.db, SyncEndpoints::Product());
+    window.ParentWindow = &parent;
+    window.SetTimerIntervals(20, 2);
+    window.show();
+    window.cmdSync->Push();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.bAggiornaStorico; }, 30000));
+    EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 5) << window.LogLines().join(" / ").toStdString();
+    EXPECT_EQ(parent.versions, QStringList{QStringLiteral("5.11")});
+    EXPECT_EQ(window.LogLines().last(), QStringLiteral("Fine Aggiornamento."));
 }

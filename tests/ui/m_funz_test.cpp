@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <set>
 #include <thread>
@@ -43,6 +44,11 @@ TEST(mFunz, FormatTextShowsExactlyTheDecimalsWithAPoint)
 
     const QString many = mFunz::FormatText(1.25, 40);
     EXPECT_EQ(many.size() - many.indexOf(QLatin1Char('.')) - 1, 23) << many.toStdString();
+
+    // What is not a finite number shows no text at all.
+    for (double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(mFunz::FormatText(value, 2), QString()) << value;
 }
 
 TEST(mFunz, FormatTextIgnoresACommaLocale)

@@ -1,6 +1,8 @@
 // quintaroll-seedgen --out DIR: writes the seed databases and the program icon that the
 // resources folder beside the program holds. With --archive FILE --import-page PAGE it
-// imports the draws of a saved draw-archive page into an archive file instead.
+// imports the draws of a saved draw-archive page into an archive file instead. It prints
+// its result lines and errors; --verbose adds the program's debug log.
+#include "common/debug_log.h"
 #include "db/seed_databases.h"
 #include "import_page.h"
 #include "seed_icon.h"
@@ -26,7 +28,11 @@ int main(int argc, char** argv)
     const QCommandLineOption importPage(QStringLiteral("import-page"), QStringLiteral("Draw-archive page to import."), QStringLiteral("PAGE"));
     parser.addOption(archive);
     parser.addOption(importPage);
+    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print the debug log as well."));
+    parser.addOption(verbose);
     parser.process(app);
+    if (parser.isSet(verbose))
+        DebugLog::TurnOn();
 
     QTextStream err(stderr);
     if (parser.isSet(archive) || parser.isSet(importPage)) {

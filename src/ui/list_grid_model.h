@@ -1,16 +1,16 @@
 #pragma once
 
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include <QAbstractTableModel>
 
 // A list grid's rows held in memory: cell texts, headings, alignments, row tags. It never sorts.
-class ArchiveGridModel : public QAbstractTableModel {
+class ListGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces every row, heading and width at once.
+    // Replaces every row, heading, width and alignment at once.
     void SetContent(GridContent content);
     const GridContent& Content() const { return m_content; }
 

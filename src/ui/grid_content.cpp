@@ -1,4 +1,4 @@
-#include "archive/grid_content.h"
+#include "ui/grid_content.h"
 
 #include "db/record_set.h"
 

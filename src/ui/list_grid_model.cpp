@@ -1,23 +1,23 @@
-#include "archive/archive_grid_model.h"
+#include "ui/list_grid_model.h"
 
-void ArchiveGridModel::SetContent(GridContent content)
+void ListGridModel::SetContent(GridContent content)
 {
     beginResetModel();
     m_content = std::move(content);
     endResetModel();
 }
 
-int ArchiveGridModel::rowCount(const QModelIndex& parent) const
+int ListGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_content.RowCount();
 }
 
-int ArchiveGridModel::columnCount(const QModelIndex& parent) const
+int ListGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_content.ColumnCount();
 }
 
-QVariant ArchiveGridModel::data(const QModelIndex& index, int role) const
+QVariant ListGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return QVariant();
@@ -28,7 +28,7 @@ QVariant ArchiveGridModel::data(const QModelIndex& index, int role) const
     return QVariant();
 }
 
-QVariant ArchiveGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal)
         return QVariant();

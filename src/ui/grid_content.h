@@ -8,9 +8,8 @@
 
 class RecordSet;
 
-// What one list grid shows: headings, the widths text, the alignments, and the
-// cell texts of every row with the row's record as its tag. A grid is rebuilt whole
-// from one of these at every refresh.
+// What one list grid shows: headings, the widths text, the alignments, and the cell texts
+// of every row with the row's record as its tag. A grid is rebuilt whole from one of these.
 struct GridContent {
     QStringList headings;
     // Widths in column order joined by ",": pixels, or "*" for an equal share of the rest.

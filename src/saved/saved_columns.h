@@ -1,0 +1,12 @@
+#pragma once
+
+#include "builder/compact_columns.h"
+
+#include <QtGlobal>
+
+// Reads the columns of the saved system idSS01 in ascending SS02_NCOL into `colonne`,
+// replacing what it held, each with its stored column number; expected is a hint of how
+// many there are. A stored number outside 0..255, which the program never writes, is held
+// as 0 (no number), so that the k-th stored column stays the k-th of the list. A read
+// that fails (the store logs it) leaves `colonne` empty, as does a system without columns.
+void CaricaColonne(qint64 idSS01, ColonneCompatte& colonne, qint64 expected = 0);

@@ -1,0 +1,229 @@
+#include "saved/saved_grid_painting.h"
+
+#include "ui/grid_content.h"
+#include "ui/m_color.h"
+#include "ui/m_paint.h"
+#include "ui/pixel_shapes.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+const QColor kTileNumeriFill(0x333333);
+const QColor kTileNumeriLine(0x666666);
+const QColor kTileExtraFill(0x999999);
+const QColor kTileExtraLine(0xCCCCCC);
+const QColor kTileText(0xFFFFFF);
+const QColor kCategoryText(0xE9E9E9);
+
+// The tile of a hit count of 2 to 5; none for any other text.
+struct Category {
+    QColor fill;
+    QColor line;
+};
+std::optional<Category> CategoryOf(const QString& text)
+{
+    const QString count = text.trimmed();
+    if (count == u"2")
+        return Category{QColor(0x0F7FFE), QColor(0x0E6EED)};
+    if (count == u"3")
+        return Category{QColor(0x4E9F43), QColor(0x3D8E42)};
+    if (count == u"4")
+        return Category{QColor(0xFDC300), QColor(0xECB200)};
+    if (count == u"5")
+        return Category{QColor(0xFC8008), QColor(0xEB7007)};
+    return std::nullopt;
+}
+
+void Tile(QPainter& g, qreal x, qreal y, qreal w, qreal h, qreal arc, const QColor& fill, const QColor& line)
+{
+    PixelShapes::FillRoundRect(g, x, y, w, h, arc, fill);
+    PixelShapes::OutlineRoundRect(g, x, y, w, h, arc, line);
+}
+
+using mPaint::DrawRowSetCell;
+
+QRect At0(const QSize& size) { return QRect(QPoint(0, 0), size); }
+
+void LeftDivider(QPainter& g, const QSize& size, const QColor& colour)
+{
+    PixelShapes::Line(g, 0, 0, 0, size.height() - 1, colour);
+}
+
+}  // namespace
+
+// --- Saved systems -----------------------------------------------------------------------------
+
+void SistemiPainting::CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const
+{
+    const SavedPageColors& c = m_colors;
+    DrawRowSetCell(g, At0(size), row, column, row == m_grid.SelectedRow(), c.ColorRowBack, c.ColorRowBackAlt,
+                   c.ColorRowBackSel);
+}
+
+bool SistemiPainting::CellTextPaint(QPainter&, const QSize&, int row, int, TextStyle& style) const
+{
+    style.pen = row == m_grid.SelectedRow() ? m_colors.ColorCellTextSel : m_colors.ColorCellText;
+    return false;
+}
+
+// --- Columns ------------------------------------------------------------------------------------
+
+void ColonnePainting::CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const
+{
+    const SavedPageColors& c = m_colors;
+    const bool selected = row == m_grid.SelectedRow();
+    if (column == 0)
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+    else if (column <= 5)
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+    else
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+
+    if (column == 1 || column == 6 || column == 7)
+        LeftDivider(g, size, c.ColorCellDivider);
+    if (column == 7)
+        PixelShapes::Line(g, size.width() - 1, 0, size.width() - 1, size.height() - 1, c.ColorCellDivider);
+    if (row > 0 && row % 5 == 0)
+        PixelShapes::Line(g, 0, 0, size.width() - 1, 0, c.ColorCellDivider);
+}
+
+bool ColonnePainting::CellTextPaint(QPainter& g, const QSize& size, int row, int column, TextStyle& style) const
+{
+    if (row >= m_grid.RowCount())
+        return false;
+    const bool selected = row == m_grid.SelectedRow();
+    style.pixelSize = column == 0 ? 12 : 14;
+    if (column == 0) {
+        style.pen = selected ? m_colors.ColorTextPosSel : m_colors.ColorTextPos;
+        return false;
+    }
+    const QString text = m_grid.CellText(row, column);
+    if (column <= 5) {
+        style.pen = selected ? m_colors.ColorCellTextSel : m_colors.ColorCellText;
+        const qint64 numero = LeadingNumber(text);
+        // A number drawn in both draws shows the extra number's tile.
+        if (m_drawn.extra.Contains(numero)) {
+            Tile(g, 2, 2, size.width() - 8, size.height() - 3, 6, kTileExtraFill, kTileExtraLine);
+            style.pen = kTileText;
+        } else if (m_drawn.numeri.Contains(numero)) {
+            Tile(g, 2, 2, size.width() - 8, size.height() - 3, 6, kTileNumeriFill, kTileNumeriLine);
+            style.pen = kTileText;
+        }
+        return false;
+    }
+    style.pen = m_colors.ColorCellText;
+    if (const std::optional<Category> category = CategoryOf(text)) {
+        Tile(g, 0, 2, size.width() - 4, size.height() - 3, 6, category->fill, category->line);
+        style.pen = kCategoryText;
+        style.bold = true;
+    }
+    return false;
+}
+
+// --- Played numbers -----------------------------------------------------------------------------
+
+void NumeriPainting::CellBackgroundPaint(QPainter& g, const QSize& size, int, int) const
+{
+    PixelShapes::FillRect(g, 0, 0, size.width(), size.height(), QColor(0xFFFFFF));
+}
+
+bool NumeriPainting::CellTextPaint(QPainter& g, const QSize& size, int row, int column, TextStyle&) const
+{
+    if (row >= m_grid.RowCount())
+        return false;
+    const QString text = m_grid.CellText(row, column);
+    const qint64 numero = LeadingNumber(text);
+    QColor pen(0x333333);
+    bool bold = false;
+    if (m_drawn.extra.Contains(numero)) {
+        Tile(g, 0, 0, size.width(), size.height(), 5, kTileExtraFill, kTileExtraLine);
+        pen = kCategoryText;
+        bold = true;
+    } else if (m_drawn.numeri.Contains(numero)) {
+        Tile(g, 0, 0, size.width(), size.height(), 5, kTileNumeriFill, kTileNumeriLine);
+        pen = kCategoryText;
+        bold = true;
+    }
+    QFont font = g.font();
+    font.setBold(bold);
+    g.setFont(font);
+    g.setPen(pen);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    g.drawText(QPointF((size.width() - width) / 2, 15), text);
+    return true;
+}
+
+// --- Results by points ----------------------------------------------------------------------------
+
+void RisultatiPainting::CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const
+{
+    const SavedPageColors& c = m_colors;
+    const bool selected = row == m_grid.SelectedRow();
+    if (column == 0)
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRowBack, c.ColorRowBackAlt, c.ColorRowBackSel);
+    else if (column == 1)
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorSchedBack, c.ColorSchedBackAlt, c.ColorSchedBackSel);
+    else
+        DrawRowSetCell(g, At0(size), row, column, selected, c.ColorRisBack, c.ColorRisBackAlt, c.ColorRisBackSel);
+    if (column >= 1)
+        LeftDivider(g, size, c.ColorCellDivider);
+}
+
+bool RisultatiPainting::CellTextPaint(QPainter& g, const QSize& size, int row, int column, TextStyle& style) const
+{
+    if (row >= m_grid.RowCount())
+        return false;
+    style.pen = row == m_grid.SelectedRow() ? m_colors.ColorCellTextSel : m_colors.ColorCellText;
+    const QString punti = m_grid.CellText(row, 0).trimmed();
+    if (column == 0) {
+        if (punti == u"1") {
+            Tile(g, 2, 1, size.width() - 8, size.height() - 2, 6, QColor(0xE9E9E9), QColor(0xCCCCCC));
+            style.pen = QColor(0x333333);
+        } else if (const std::optional<Category> category = CategoryOf(punti)) {
+            Tile(g, 2, 1, size.width() - 8, size.height() - 2, 6, category->fill, category->line);
+            style.pen = kCategoryText;
+            style.bold = true;
+        }
+        return false;
+    }
+    if (punti != u"0" && punti != u"1")
+        style.bold = LeadingNumber(m_grid.CellText(row, column)) > 0;
+    return false;
+}
+
+// --- Summary --------------------------------------------------------------------------------------
+
+void PaintRiepilogoVerifica(QPainter& g, const QSize& size, const RiepilogoVerifica& r)
+{
+    const int w = size.width();
+    const int h = size.height();
+    PixelShapes::FillRect(g, 0, 0, w, h, mColor::WindowTopBarBack());
+    PixelShapes::OutlineRect(g, 0, 0, w, h, mColor::WindowBorder());
+    PixelShapes::Line(g, 0, 40, w - 1, 40, mColor::WindowBorder());
+
+    QFont font = g.font();
+    font.setPixelSize(20);
+    font.setBold(false);
+    font.setItalic(false);
+    g.setFont(font);
+    g.setPen(mColor::WindowTopBarText());
+    const QString separator = QStringLiteral(" - ");
+    const struct {
+        int x;
+        int y;
+        QString text;
+    } lines[] = {
+        {10, 28, QStringLiteral("Concorso del ") + r.concorso + QStringLiteral(" anno ") + r.anno},
+        {10, 70, QStringLiteral("Numeri estratti: ") + r.numeri.join(separator)},
+        {350, 70, QStringLiteral("Numeri vincenti: ") + QString::number(r.numeriVincenti)},
+        {10, 105, QStringLiteral("Extra estratti: ") + r.extra.join(separator)},
+        {350, 105, QStringLiteral("Extra vincenti: ") + QString::number(r.extraVincenti)},
+        {10, 140, QStringLiteral("Vincite normali: € ") + ImportoVincite(r.vincite.normali)},
+        {350, 140, QStringLiteral("Vincite extra: € ") + ImportoVincite(r.vincite.extra)},
+        {10, 175, QStringLiteral("Totale vincite: € ") + ImportoVincite(r.vincite.totale)},
+    };
+    for (const auto& line : lines)
+        g.drawText(QPointF(line.x, line.y), line.text);
+}
