@@ -3,7 +3,9 @@
 #include "common/app_version.h"
 #include "common/debug_log.h"
 #include "db/archive_store.h"
+#include "db/database_check.h"
 #include "db/db_sqlite.h"
+#include "db/seed_databases.h"
 
 #include <QFile>
 #include <filesystem>
@@ -31,6 +33,14 @@ QString versionOfFile(const QString& path)
     if (!db.Connect())
         return QString();
     return mDB::GetDatabaseVersionIni(db);
+}
+
+// What keeps an archive or template file from being used; empty when it is sound.
+QString problemOf(DbSQLite& db)
+{
+    if (!db.IsConnected())
+        return QStringLiteral("il file non si apre (%1).").arg(db.ErrorMessage().trimmed());
+    return DatabaseCheck::Problem(db, DatabaseCheck::SchemaTables(SeedDatabases::ArchiveSchemaSql()));
 }
 
 }  // namespace
@@ -80,6 +90,14 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     const bool archiveExists = QFile::exists(archive.pathDb);
     connectLogged(archive);
+    if (archiveExists) {
+        outcome.problem = problemOf(archive);
+        if (!outcome.problem.isEmpty()) {
+            outcome.damagedFile = archive.pathDb;
+            DebugLog::Write(QStringLiteral("wMain.Open - Archivio mantenuto: ") + outcome.problem);
+            return outcome;
+        }
+    }
     archive.currVersionDB = mDB::GetDatabaseVersion(archive);
     outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
     if (archiveExists && !outcome.iDbAppVersion) {
@@ -93,8 +111,16 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     templateDb.SetDatabaseFile(templateDb.pathDb);
     templateDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     connectLogged(templateDb);
-    templateDb.currVersionDB = mDB::GetDatabaseVersionIni(templateDb);
-    outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);
+    // A missing template is only logged: the connection says it could not be opened.
+    if (QFile::exists(templateDb.pathDb))
+        outcome.problem = problemOf(templateDb);
+    if (outcome.problem.isEmpty()) {
+        templateDb.currVersionDB = mDB::GetDatabaseVersionIni(templateDb);
+        outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);
+    } else {
+        outcome.damagedFile = templateDb.pathDb;
+        DebugLog::Write(QStringLiteral("wMain.Open - Modello dell'archivio non usato: ") + outcome.problem);
+    }
     templateDb.Close();
 
     // A missing archive has nothing to lose: any template with a version takes its place.

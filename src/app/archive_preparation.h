@@ -16,6 +16,10 @@ struct Outcome {
     bool bSovrascriviDB = false;
     bool replaced = false;     // the archive file is now a copy of the template
     bool versionWritten = false;
+    // The archive or template file that cannot be used, with what is wrong with it in words
+    // for the user; both empty when the files are sound.
+    QString damagedFile;
+    QString problem;
 };
 
 // The archive is replaced only by a template with a higher version number.
@@ -33,8 +37,9 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath);
 // Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"
 // when the template is newer, writes the program's version into the file in place when that
 // file's version is older than the program and adds the indexes it lacks. A missing archive is replaced by a template that
-// has a version; an archive whose version cannot be read is kept as it is, and the debug log
-// says why. Failures are logged; the connection stays set on the archive file, connected when
+// has a version; an archive whose version cannot be read, that is damaged or lacks tables is
+// kept as it is, and the debug log says why. A damaged template replaces nothing. The first
+// damaged file is named in the outcome. Failures are logged; the connection stays set on the archive file, connected when
 // the file could be opened.
 Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni);
 

@@ -2,7 +2,9 @@
 
 #include "common/app_version.h"
 #include "common/debug_log.h"
+#include "db/database_check.h"
 #include "db/db_sqlite.h"
+#include "db/seed_databases.h"
 #include "db/user_store.h"
 
 #include <QSet>
@@ -63,14 +65,25 @@ QSet<QString> savedSystemColumns(DbSQLite& db)
     return names;
 }
 
-// What keeps the file from being used, in words for the user; empty when it can be read and
-// written. Writing is tried with a table created in a transaction that is rolled back, so the
-// file stays as it was.
+// The tables every user database holds; the version table alone is created when missing.
+QStringList requiredTables()
+{
+    QStringList tables = DatabaseCheck::SchemaTables(SeedDatabases::UserSchemaSql());
+    tables.removeIf([](const QString& name) { return name.compare(QLatin1String("IM00_SETTINGS"), Qt::CaseInsensitive) == 0; });
+    return tables;
+}
+
+// What keeps the file from being used, in words for the user; empty when it reads whole, holds
+// its tables and can be written. Writing is tried with a table created in a transaction that
+// is rolled back, so the file stays as it was.
 QString unusable(DbSQLite& db)
 {
-    if (!db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"))) {
-        logError(db);
-        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(db.ErrorMessage().trimmed());
+    const QString problem = DatabaseCheck::Problem(db, requiredTables());
+    if (!problem.isEmpty()) {
+        if (db.ErrorCode() != 0)
+            logError(db);
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + problem);
+        return problem;
     }
     const bool written = db.SQLExecute(QStringLiteral("begin immediate;\n"
                                                       "create table [IM00_PROVA_SCRITTURA] ([X] INTEGER);\n"));

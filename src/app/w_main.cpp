@@ -497,7 +497,14 @@ void wMain::resetBuilderConditions()
     cntCreaSist->cmdAzzeraCondizioni->Push();
 }
 
-void wMain::prepareArchive() { ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni()); }
+void wMain::prepareArchive()
+{
+    const ArchivePreparation::Outcome outcome = ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni());
+    if (!outcome.problem.isEmpty()) {
+        mFunz::ShowDialog(App::Title(), QStringLiteral("L'archivio delle estrazioni non può essere usato."),
+                          QDir::toNativeSeparators(outcome.damagedFile) + QLatin1Char('\n') + outcome.problem, false);
+    }
+}
 
 void wMain::showDownloadWindow() { wSync::MostraFinestra(this, this, m_syncEndpoints); }
 

@@ -30,7 +30,7 @@ QString Compose(const std::vector<ParsedDraw>& newestFirst)
                     .arg(QLatin1String(kDrawMarker), QString::fromUtf8(kDays[static_cast<size_t>(draw.date.dayOfWeek() - 1)]))
                     .arg(draw.date.day())
                     .arg(QLatin1String(kMonths[static_cast<size_t>(draw.date.month() - 1)]))
-                    .arg(draw.date.year())
+                    .arg(draw.date.year(), 4, 10, QLatin1Char('0'))
                     .arg(draw.hour)
                     .arg(draw.minute, 2, 10, QLatin1Char('0'));
         for (qint64 n : draw.numbers)

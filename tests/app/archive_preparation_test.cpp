@@ -1,6 +1,7 @@
 #include "app/archive_preparation.h"
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
+#include "db/seed_databases.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -10,15 +11,15 @@
 
 namespace {
 
-// An archive file with a version table (a row only when a version is given) and a marker
-// that tells which file it was made as.
+// An archive file of today's schema with a version row only when a version is given, and a
+// marker that tells which file it was made as.
 void makeArchive(const QString& path, const std::optional<QString>& version, const QString& marker)
 {
     DbSQLite db;
     db.SetDatabaseFile(path);
     ASSERT_TRUE(db.CreateDatabaseFile());
-    ASSERT_TRUE(db.SQLExecute(QStringLiteral("create table IM01_SETTINGS (IM01_ID INTEGER PRIMARY KEY, IM01_VERSION VARCHAR(10));"
-                                             "create table MARK (NAME TEXT)")));
+    ASSERT_TRUE(db.SQLExecute(SeedDatabases::ArchiveSchemaSql()));
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("delete from IM01_SETTINGS; create table MARK (NAME TEXT)")));
     ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into MARK (NAME) values (?)"), {marker}));
     if (version) {
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into IM01_SETTINGS values (1, ?)"), {*version}));
@@ -137,5 +138,40 @@ TEST(ArchivePreparation, FailedReplacementKeepsTheOldArchive)
         ASSERT_TRUE(db.IsConnected());
         EXPECT_EQ(marker(db), QStringLiteral("archive"));
         EXPECT_EQ(version(db), QStringLiteral("5.00"));
+    }
+}
+
+// A damaged archive is kept even when a newer template could take its place, and a damaged
+// template replaces nothing; the outcome names the file and what is wrong with it.
+TEST(ArchivePreparation, DamagedFilesAreNamedAndReplaceNothing)
+{
+    const struct {
+        const char* name;
+        bool damageArchive;
+        const char* problem;
+    } cases[] = {
+        {"archive without its draws", true, "nel file mancano le tabelle ES01_ESTRAZIONI."},
+        {"template without its draws", false, "nel file mancano le tabelle ES01_ESTRAZIONI."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder folder;
+        makeArchive(folder.archive(), QStringLiteral("5.00"), QStringLiteral("archive"));
+        makeArchive(folder.templ(), QStringLiteral("5.20"), QStringLiteral("template"));
+        {
+            DbSQLite damaged;
+            damaged.SetDatabaseFile(c.damageArchive ? folder.archive() : folder.templ());
+            ASSERT_TRUE(damaged.Connect());
+            ASSERT_TRUE(damaged.SQLExecute(QStringLiteral("drop table ES01_ESTRAZIONI;")));
+        }
+
+        DbSQLite db;
+        const auto outcome = ArchivePreparation::PrepareArchive(db, folder.ini());
+
+        EXPECT_EQ(outcome.damagedFile, c.damageArchive ? folder.archive() : folder.templ());
+        EXPECT_EQ(outcome.problem, QString::fromLatin1(c.problem));
+        EXPECT_FALSE(outcome.replaced);
+        ASSERT_TRUE(db.IsConnected());
+        EXPECT_EQ(marker(db), QStringLiteral("archive"));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/user_db_upgrade.h"
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
+#include "db/seed_databases.h"
 #include "db/user_store.h"
 #include "support/temp_folder.h"
 
@@ -23,13 +24,16 @@ QStringList groupColumns()
     return names;
 }
 
-// A user database whose saved-systems table holds one saved row and the given extra columns.
+// A user database whose saved-systems table holds one saved row and the given extra columns;
+// its other tables are those of today's schema.
 void makeUserDatabase(const QString& path, const std::optional<QString>& version, const QStringList& present,
                       bool withSavedSystems = true)
 {
     DbSQLite db;
     db.SetDatabaseFile(path);
     ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute(SeedDatabases::UserSchemaSql()));
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table SS01_SISTEMI; drop table IM00_SETTINGS;")));
     if (withSavedSystems) {
         QString create = QStringLiteral("create table SS01_SISTEMI (SS01_ID INTEGER PRIMARY KEY, SS01_NOME TEXT");
         for (const QString& column : present)
@@ -125,7 +129,7 @@ TEST(UserDbUpgrade, SavedSystemsFromBeforeTheUpgradeReadTheDefaults)
     EXPECT_TRUE(rs->IsNull(QStringLiteral("SS01_GRUPPO1_NUMS")));
 }
 
-TEST(UserDbUpgrade, VersionIsKeptWhenTheColumnsCannotBeAdded)
+TEST(UserDbUpgrade, AFileWithoutItsSavedSystemsIsReportedAndKeepsItsVersion)
 {
     TempFolder folder;
     ClosesUserDb closes;
@@ -135,10 +139,10 @@ TEST(UserDbUpgrade, VersionIsKeptWhenTheColumnsCannotBeAdded)
     const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
     DbSQLite& db = userDB::uDB();
 
+    EXPECT_EQ(outcome.problem, QStringLiteral("nel file mancano le tabelle SS01_SISTEMI."));
     EXPECT_TRUE(outcome.addedColumns.isEmpty());
     EXPECT_FALSE(outcome.versionWritten);
     EXPECT_EQ(storedVersion(db), QStringLiteral("2.13"));
-    EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
 }
 
 TEST(UserDbUpgrade, VersionThatNeedsNoColumnDoesNotReadTheSavedSystems)
@@ -146,10 +150,11 @@ TEST(UserDbUpgrade, VersionThatNeedsNoColumnDoesNotReadTheSavedSystems)
     TempFolder folder;
     ClosesUserDb closes;
     const QString ini = folder.path() + QLatin1Char('/');
-    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("4.00"), {}, false);
+    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("4.00"), {});
     DebugLogCapture log;
     const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
 
+    EXPECT_TRUE(outcome.addedColumns.isEmpty());
     EXPECT_TRUE(outcome.versionWritten);
     EXPECT_EQ(storedVersion(userDB::uDB()), QStringLiteral("5.10"));
     EXPECT_FALSE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));

@@ -29,6 +29,18 @@ TEST(DrawPage, ComposedPageParsesBackToItsDraws)
     }
 }
 
+TEST(DrawPage, ComposedYearIsWrittenWithFourDigits)
+{
+    // The page writes "0024", which reads back as the year 24 and not as a missing date.
+    const ParsedDraw early = MakeDraw(QDate(24, 2, 15), 20, 30, {3, 14, 22, 41, 55});
+    const QStringList blocks = blocksOf({early});
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_TRUE(blocks[1].contains(QStringLiteral(" 15 Febbraio 0024 ore 20:30")));
+    const auto parsed = DrawBlock::Parse(blocks[1]);
+    ASSERT_TRUE(std::holds_alternative<ParsedDraw>(parsed)) << std::get<BlockError>(parsed).reason.toStdString();
+    EXPECT_EQ(std::get<ParsedDraw>(parsed).DateTime(), early.DateTime());
+}
+
 TEST(DrawStore, StoresADrawWithEveryRowThatDependsOnIt)
 {
     SyncArchive archive;
