@@ -252,8 +252,9 @@ TEST(SummarySheetLayout, NumberBoxesWrapAtThePageSetupsWidthOnlyWhileNumbersFoll
             printed.append(item.text);
         }
         EXPECT_EQ(corners, c.corners);
-        if (!corners.isEmpty())
+        if (!corners.isEmpty()) {
             EXPECT_EQ(printed, QString::fromLatin1(c.numeri).split(QLatin1Char(','))) << "printed as stored";
+        }
         EXPECT_EQ(ruleHeights(header.items), QList<double>{c.rule});
         EXPECT_EQ(header.corpo, c.rule + 20);
     }

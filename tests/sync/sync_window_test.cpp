@@ -160,8 +160,9 @@ TEST(wSync, EveryFailedDownloadEndsTheRunVisibly)
         EXPECT_EQ(lines.last(), QStringLiteral("Fine Aggiornamento.")) << c.name;
         EXPECT_EQ(f.draws(), 0) << c.name;
         EXPECT_EQ(f.archive.scalar(QStringLiteral("select count(*) from TB01_GIOCAONLINE")), 0) << c.name;
-        if (c.programDataFails)
+        if (c.programDataFails) {
             EXPECT_EQ(f.server.RequestCount(kPagePath), 0) << c.name;
+        }
 
         // The start button works again: a good run follows.
         f.server.Serve(kProgramPath, {200, "[]", 0, false});
