@@ -84,7 +84,12 @@ bool AggiornaVersioneDatabase(DbSQLite& db, const QString& version)
 bool CreaIndici(DbSQLite& db)
 {
     return ExecuteEach(db, {"create index if not exists IX_ES01_DATA_ORA on ES01_ESTRAZIONI (ES01_DATA, ES01_ORA)",
-                            "create index if not exists IX_ES01_COUNTER on ES01_ESTRAZIONI (ES01_COUNTER)"});
+                            "create index if not exists IX_ES01_COUNTER on ES01_ESTRAZIONI (ES01_COUNTER)",
+                            "create index if not exists IX_ES01_NUM1 on ES01_ESTRAZIONI (ES01_NUM1)",
+                            "create index if not exists IX_ES01_NUM2 on ES01_ESTRAZIONI (ES01_NUM2)",
+                            "create index if not exists IX_ES01_NUM3 on ES01_ESTRAZIONI (ES01_NUM3)",
+                            "create index if not exists IX_ES01_NUM4 on ES01_ESTRAZIONI (ES01_NUM4)",
+                            "create index if not exists IX_ES01_NUM5 on ES01_ESTRAZIONI (ES01_NUM5)"});
 }
 
 std::optional<RecordSet> GetRs_ES01(DbSQLite& db, DrawOrder order)

@@ -20,7 +20,8 @@ void countNumbers(const SqlStatement& row, int firstColumn, Counts& counts)
 }
 
 // Counts the numbers of the draw following each draw holding the number: the draw whose
-// counter is one above. The draw stored next is that draw whenever the archive was
+// counter is one above. The draws holding the number are found through the indexes of the
+// five number columns (the "or" form lets SQLite use them, the "in" list of columns would not). The draw stored next is that draw whenever the archive was
 // written in order, so it is tried first (a key lookup) and taken only when its counter
 // is the next one; the draws it does not settle (the newest draw's, which has none, and
 // those of draws stored out of order) are looked up by their counter.
@@ -32,7 +33,7 @@ Counts followingCounts(DbSQLite& db, qint64 number)
                                              ", N.ES01_NUM1, N.ES01_NUM2, N.ES01_NUM3, N.ES01_NUM4, N.ES01_NUM5\n"
                                              "from ES01_ESTRAZIONI as T\n"
                                              "left join ES01_ESTRAZIONI as N on N.rowid = T.rowid + 1\n"
-                                             "where ?1 in (T.ES01_NUM1, T.ES01_NUM2, T.ES01_NUM3, T.ES01_NUM4, T.ES01_NUM5)\n"
+                                             "where (T.ES01_NUM1 = ?1 or T.ES01_NUM2 = ?1 or T.ES01_NUM3 = ?1 or T.ES01_NUM4 = ?1 or T.ES01_NUM5 = ?1)\n"
                                              "and T.ES01_COUNTER is not null\n"));
     if (!holders || !holders->Bind(1, number))
         return counts;
