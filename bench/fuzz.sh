@@ -49,7 +49,11 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DQUINTAROLL_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
-cmake --build "$build" -j "$jobs" --target "${harnesses[@]/#/fuzz_}" >/dev/null
+if ! cmake --build "$build" -j "$jobs" --target "${harnesses[@]/#/fuzz_}" >"$build/build.log" 2>&1; then
+  grep -E "error|FAILED" "$build/build.log" >&2 || tail -n 20 "$build/build.log" >&2
+  echo "The fuzz build failed: see $build/build.log" >&2
+  exit 1
+fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

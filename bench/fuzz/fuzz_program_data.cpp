@@ -2,6 +2,7 @@
 // into a draw archive. What is stored reads back as the document held it.
 #include "fuzz_support.h"
 
+#include "common/app_version.h"
 #include "db/db_sqlite.h"
 #include "db/giocaonline_store.h"
 #include "db/seed_databases.h"
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!elements)
         return 0;
     for (const QString& version : ProgramData::NewerVersions(*elements, 510))
-        Fuzz::Require(ProgramData::VersionNumber(version) > 510, "a newer version is newer");
+        Fuzz::Require(App::VersionNumber(version).value_or(0) > 510, "a newer version is newer");
     CheckStore(*elements);
     return 0;
 }
