@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Line tables are all the debug information the sanitizers' reports need (file, line and
+# function of every frame); full debug information makes the build markedly slower.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DQUINTAROLL_TESTS=ON -DQUINTAROLL_SANITIZE=ON
 cmake --build build/test --parallel
 
