@@ -3,6 +3,7 @@
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
 #include "support/fake_dialogs.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -23,24 +24,11 @@ QString BuiltSeedFolder()
            QStringLiteral("/Quintaroll Resources/IniFiles/");
 }
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Overwrite(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A file as the start-up leaves it: SQLite may rewrite the first page of a file it can open
 // (the switch to a write-ahead log is recorded in the header); the rest stays byte for byte.
 QByteArray BeyondFirstPage(const QString& path)
 {
-    const QByteArray bytes = Contents(path);
+    const QByteArray bytes = FileBytes(path);
     return QByteArray::number(bytes.size()) + ':' + bytes.mid(4096);
 }
 
@@ -50,12 +38,12 @@ void Apply(Damage damage, const QString& path, const char* table)
 {
     switch (damage) {
     case Damage::Truncated: {
-        const QByteArray whole = Contents(path);
-        Overwrite(path, whole.left(whole.size() / 2));
+        const QByteArray whole = FileBytes(path);
+        WriteFileBytes(path, whole.left(whole.size() / 2));
         break;
     }
     case Damage::NotADatabase:
-        Overwrite(path, QByteArray("<html><body>404 Not Found</body></html>\n").repeated(100));
+        WriteFileBytes(path, QByteArray("<html><body>404 Not Found</body></html>\n").repeated(100));
         break;
     case Damage::MissingTable: {
         DbSQLite db;

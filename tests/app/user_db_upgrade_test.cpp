@@ -3,6 +3,7 @@
 #include "db/db_sqlite.h"
 #include "db/seed_databases.h"
 #include "db/user_store.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -176,23 +177,6 @@ TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
     EXPECT_TRUE(outcome.problem.startsWith(QStringLiteral("il file non si apre"))) << outcome.problem.toStdString();
 }
 
-namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeContent(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-}  // namespace
-
 TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
 {
     const struct {
@@ -214,14 +198,14 @@ TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
         if (c.database) {
             makeUserDatabase(path, QStringLiteral("2.13"), kFixedColumns);
             if (c.readOnly) {
-                QByteArray content = contentOf(path);
+                QByteArray content = FileBytes(path);
                 content[18] = 3;  // the file format's write version
-                writeContent(path, content);
+                WriteFileBytes(path, content);
             }
         } else {
-            writeContent(path, QByteArray("not a database, ").repeated(400));
+            WriteFileBytes(path, QByteArray("not a database, ").repeated(400));
         }
-        const QByteArray before = contentOf(path);
+        const QByteArray before = FileBytes(path);
 
         DebugLogCapture log;
         const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
@@ -235,7 +219,7 @@ TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
         EXPECT_TRUE(outcome.problem.startsWith(QString::fromUtf8(c.problem))) << outcome.problem.toStdString();
         EXPECT_TRUE(outcome.addedColumns.isEmpty());
         EXPECT_FALSE(outcome.versionWritten);
-        EXPECT_EQ(contentOf(path), before);
+        EXPECT_EQ(FileBytes(path), before);
         EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
     }
 }

@@ -1,6 +1,7 @@
 #include "db/database_check.h"
 #include "db/db_sqlite.h"
 #include "db/seed_databases.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -20,19 +21,6 @@ QString SeedFile(const TempFolder& folder, const QString& name, Create create)
     EXPECT_TRUE(db.CreateDatabaseFile() && create(db));
     db.Close();
     return path;
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Overwrite(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -58,11 +46,11 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         QString expected;  // a piece of the problem; empty for a sound file
     };
     const auto truncate = [](const QString& path) {
-        const QByteArray whole = Contents(path);
-        Overwrite(path, whole.left(whole.size() / 2));
+        const QByteArray whole = FileBytes(path);
+        WriteFileBytes(path, whole.left(whole.size() / 2));
     };
     const auto notADatabase = [](const QString& path) {
-        Overwrite(path, QByteArray("<html><body>404 Not Found</body></html>\n").repeated(100));
+        WriteFileBytes(path, QByteArray("<html><body>404 Not Found</body></html>\n").repeated(100));
     };
     const auto dropping = [](const char* table) {
         return [table](const QString& path) {
@@ -81,7 +69,7 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         {"truncated user database", false, truncate, QStringLiteral("il file è danneggiato")},
         {"page instead of archive", true, notADatabase,
             QStringLiteral("il file è danneggiato o non è un database (file is not a database).")},
-        {"empty file", false, [](const QString& path) { Overwrite(path, QByteArray()); },
+        {"empty file", false, [](const QString& path) { WriteFileBytes(path, QByteArray()); },
             QStringLiteral("mancano le tabelle SS01_SISTEMI, ")},
         {"archive without draws", true, dropping("ES01_ESTRAZIONI"),
             QStringLiteral("nel file mancano le tabelle ES01_ESTRAZIONI.")},
@@ -97,7 +85,7 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         const QString path = folder.file(QStringLiteral("damaged.s3db"));
         ASSERT_TRUE(QFile::copy(c.archive ? archive : user, path));
         c.damage(path);
-        const QByteArray before = Contents(path);
+        const QByteArray before = FileBytes(path);
 
         DbSQLite db;
         db.SetDatabaseFile(path);
@@ -111,6 +99,6 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         else
             EXPECT_TRUE(problem.contains(c.expected)) << problem.toStdString();
-        EXPECT_EQ(Contents(path), before);
+        EXPECT_EQ(FileBytes(path), before);
     }
 }
