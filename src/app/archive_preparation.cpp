@@ -38,8 +38,6 @@ QString versionOfFile(const QString& path)
 // What keeps an archive or template file from being used; empty when it is sound.
 QString problemOf(DbSQLite& db)
 {
-    if (!db.IsConnected())
-        return QStringLiteral("il file non si apre (%1).").arg(db.ErrorMessage().trimmed());
     return DatabaseCheck::Problem(db, DatabaseCheck::SchemaTables(SeedDatabases::ArchiveSchemaSql()));
 }
 

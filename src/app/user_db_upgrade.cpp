@@ -145,7 +145,7 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     if (!userDb.Connect()) {
         DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
-        outcome.problem = QStringLiteral("il file non si apre (%1).").arg(userDb.ErrorMessage().trimmed());
+        outcome.problem = DatabaseCheck::Problem(userDb, requiredTables());
         return outcome;
     }
     outcome.problem = unusable(userDb);

@@ -500,10 +500,8 @@ void wMain::resetBuilderConditions()
 void wMain::prepareArchive()
 {
     const ArchivePreparation::Outcome outcome = ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni());
-    if (!outcome.problem.isEmpty()) {
-        mFunz::ShowDialog(App::Title(), QStringLiteral("L'archivio delle estrazioni non può essere usato."),
-                          QDir::toNativeSeparators(outcome.damagedFile) + QLatin1Char('\n') + outcome.problem, false);
-    }
+    if (!outcome.problem.isEmpty())
+        sayFileUnusable(QStringLiteral("L'archivio delle estrazioni non può essere usato."), outcome.damagedFile, outcome.problem);
 }
 
 void wMain::showDownloadWindow() { wSync::MostraFinestra(this, this, m_syncEndpoints); }
@@ -511,10 +509,15 @@ void wMain::showDownloadWindow() { wSync::MostraFinestra(this, this, m_syncEndpo
 void wMain::prepareUserDatabase()
 {
     const UserDbUpgrade::Outcome outcome = UserDbUpgrade::PrepareUserDatabase(m_start.pathAppIni());
-    if (!outcome.problem.isEmpty()) {
-        mFunz::ShowDialog(App::Title(), QStringLiteral("Il database dei dati utente non può essere usato."),
-                          QDir::toNativeSeparators(userDB::uDB().pathDbUser) + QLatin1Char('\n') + outcome.problem, false);
-    }
+    if (!outcome.problem.isEmpty())
+        sayFileUnusable(QStringLiteral("Il database dei dati utente non può essere usato."), userDB::uDB().pathDbUser,
+                        outcome.problem);
+}
+
+// One message at start for a database file the program cannot use: the file and what is wrong.
+void wMain::sayFileUnusable(const QString& message, const QString& path, const QString& problem)
+{
+    mFunz::ShowDialog(App::Title(), message, QDir::toNativeSeparators(path) + QLatin1Char('\n') + problem, false);
 }
 
 void wMain::closeEvent(QCloseEvent* event)

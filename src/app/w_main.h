@@ -155,6 +155,7 @@ private:
     // Shows the download window modally over this window; returns when it has closed.
     void showDownloadWindow();
     void prepareUserDatabase();
+    void sayFileUnusable(const QString& message, const QString& path, const QString& problem);
     void resetBuilderConditions();
 
     void WinCenterNotif_Activated();

@@ -19,6 +19,8 @@ QStringList SchemaTables(const QString& schemaSql)
 
 QString Problem(DbSQLite& db, const QStringList& tables)
 {
+    if (!db.IsConnected())
+        return QStringLiteral("il file non si apre (%1).").arg(db.ErrorMessage().trimmed());
     // The quick check reads every page of the file: a cut or overwritten file fails it.
     const std::optional<RecordSet> check = db.SQLSelect(QStringLiteral("pragma quick_check(1);"));
     if (!check || check->RecordCount() == 0)

@@ -40,14 +40,9 @@ std::vector<ParsedDraw> composedDraws()
     while (draws.size() < 320) {
         const int today = random() % 3 == 0 ? 2 : 1;
         for (int k = 0; k < today; ++k) {
-            std::vector<qint64> pool(55);
-            std::iota(pool.begin(), pool.end(), 1);
-            std::shuffle(pool.begin(), pool.end(), random);
-            std::array<qint64, 5> numbers{pool[0], pool[1], pool[2], pool[3], pool[4]};
-            std::shuffle(pool.begin(), pool.end(), random);
-            std::array<qint64, 5> extras{pool[0], pool[1], pool[2], pool[3], pool[4]};
             const int hour = today == 2 ? (k == 0 ? 13 : 20) : 9 + static_cast<int>(random() % 12);
-            draws.push_back(MakeDraw(day, hour, static_cast<int>(random() % 60), numbers, extras));
+            const int minute = static_cast<int>(random() % 60);
+            draws.push_back(RandomDraw(random, day, hour, minute));
         }
         day = day.addDays(1 + static_cast<int>(random() % 2));
     }

@@ -71,6 +71,18 @@ inline ParsedDraw MakeDraw(const QDate& date, int hour, int minute, std::array<q
     return draw;
 }
 
+// A draw of the given day and time whose numbers and extras the generator picks.
+inline ParsedDraw RandomDraw(std::mt19937& random, const QDate& day, int hour, int minute)
+{
+    std::vector<qint64> pool(55);
+    std::iota(pool.begin(), pool.end(), 1);
+    std::shuffle(pool.begin(), pool.end(), random);
+    const std::array<qint64, 5> numbers{pool[0], pool[1], pool[2], pool[3], pool[4]};
+    std::shuffle(pool.begin(), pool.end(), random);
+    const std::array<qint64, 5> extras{pool[0], pool[1], pool[2], pool[3], pool[4]};
+    return MakeDraw(day, hour, minute, numbers, extras);
+}
+
 // Draws at 9:05 and 20:30 of consecutive days from the given day, oldest first, with
 // numbers from a fixed seed.
 inline std::vector<ParsedDraw> RandomDraws(int count, const QDate& from = QDate(2023, 12, 30), unsigned seed = 7)
@@ -78,14 +90,8 @@ inline std::vector<ParsedDraw> RandomDraws(int count, const QDate& from = QDate(
     std::mt19937 random(seed);
     std::vector<ParsedDraw> draws;
     for (int i = 0; i < count; ++i) {
-        std::vector<qint64> pool(55);
-        std::iota(pool.begin(), pool.end(), 1);
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::array<qint64, 5> numbers{pool[0], pool[1], pool[2], pool[3], pool[4]};
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::array<qint64, 5> extras{pool[0], pool[1], pool[2], pool[3], pool[4]};
         const bool evening = i % 2 == 1;
-        draws.push_back(MakeDraw(from.addDays(i / 2), evening ? 20 : 9, evening ? 30 : 5, numbers, extras));
+        draws.push_back(RandomDraw(random, from.addDays(i / 2), evening ? 20 : 9, evening ? 30 : 5));
     }
     return draws;
 }
