@@ -1,7 +1,7 @@
 #include "benchmark.h"
 #include "generate_command.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -9,9 +9,12 @@
 // prints "name: value unit" for each. A benchmark that cannot run is reported on stderr
 // and makes the exit status 1.
 // quintaroll-bench generate ...: writes the columns of a generated system (generate_command.h).
+// The benchmarks of windows open them offscreen unless QT_QPA_PLATFORM names a platform.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
     if (wanted.value(0) == QLatin1String("generate"))
         return ComandoGenera(wanted.mid(1));

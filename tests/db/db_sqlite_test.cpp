@@ -1,5 +1,6 @@
 #include "db/db_sqlite.h"
 #include "db/transaction.h"
+#include "db/write_failure.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -248,4 +249,25 @@ TEST(DbSQLiteDeathTest, AConnectionServesOnlyTheThreadThatOpenedIt)
             other.join();
         },
         "another thread");
+}
+
+TEST(WriteFailure, AFullDatabaseIsSaidAsAFullDiskAndOtherErrorsWithSQLitesWords)
+{
+    NewDatabase fixture;
+    // A database that may not grow past its present pages fails its next large write as a
+    // full disk does.
+    auto pages = fixture.db.SQLSelect(QStringLiteral("pragma page_count"));
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(fixture.db.SQLExecute(
+        QStringLiteral("pragma max_page_count = %1").arg(pages->IntegerValue(QStringLiteral("page_count")))));
+    const QString big(100000, QLatin1Char('x'));
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values (?)"), {big}));
+    EXPECT_TRUE(DiscoPieno(fixture.db.ErrorCode()));
+    EXPECT_TRUE(MotivoScritturaFallita(fixture.db).startsWith(QStringLiteral("Disco pieno")));
+
+    EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into MISSING (X) values (1)")));
+    EXPECT_FALSE(DiscoPieno(fixture.db.ErrorCode()));
+    const QString motivo = MotivoScritturaFallita(fixture.db);
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Errore del database (1 - ")));
+    EXPECT_TRUE(motivo.contains(QStringLiteral("MISSING")));
 }
