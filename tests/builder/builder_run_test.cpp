@@ -24,25 +24,6 @@
 
 namespace {
 
-// A builder page with picked numbers and the shuffle seeded.
-struct PaginaConNumeri : OpenedBuilderPage {
-    explicit PaginaConNumeri(const QList<qint64>& numeri, quint64 seme = 9)
-    {
-        for (const qint64 n : numeri)
-            page.oNumeri->SelezionaNumero(n);
-        page.AggiornaLabel();
-        page.Elaborazione()->SetFonteCasuale(FonteCasualeConSeme(seme));
-    }
-
-    // Waits for the end or stop message of the run under way.
-    bool AttendiFine(const FakeDialogs& dialogs)
-    {
-        const qsizetype prima = dialogs.calls.size();
-        return QTest::qWaitFor([&] { return dialogs.calls.size() > prima || !page.ElaborazioneInCorso(); }, 60000)
-               && !page.ElaborazioneInCorso();
-    }
-};
-
 QStringList messaggi(const FakeDialogs& dialogs)
 {
     QStringList testi;
