@@ -343,3 +343,44 @@ TEST(BuilderRun, GridPaintsColumnGroupsSelectionMarksAndDividers)
     EXPECT_EQ(g->ColoreTesto(0, 4).rgb() & 0xFFFFFF, 0x222222u);
     EXPECT_EQ(g->ColoreTesto(0, 0).rgb() & 0xFFFFFF, 0x808080u);
 }
+
+TEST(BuilderRun, TheColumnNumberCellFitsTheLongestNumberOfTheSystemShown)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    GrigliaSistema* g = page.grdSistema;
+    const auto numerate = [](std::initializer_list<qint64> id) {
+        ColonneCompatte colonne;
+        for (const qint64 n : id) {
+            ClsColonna colonna;
+            colonna.ID = n;
+            colonna.Num1 = 1;
+            colonna.Num2 = 2;
+            colonna.Num3 = 3;
+            colonna.Num4 = 4;
+            colonna.Num5 = 5;
+            colonne.AppendColonna(colonna);
+        }
+        return colonne;
+    };
+    const struct {
+        const char* nome;
+        ColonneCompatte colonne;
+        int piuLunga;  // the row whose number is the longest
+    } casi[] = {
+        {"the integral system of 55 numbers", numerate({3478760, 3478761}), 1},
+        {"a reloaded system numbered out of order", numerate({12, 3478761, 5}), 1},
+        {"ten thousand columns and more", numerate({10025, 10026}), 1},
+        {"a few columns", numerate({1, 2, 26}), 2},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_TRUE(page.CaricaRidotte(caso.colonne));
+        page.VisualizzaRidotto();
+        const QString testo = g->Modello()->data(g->Modello()->index(caso.piuLunga, 0)).toString();
+        // The cell's text keeps 2 pixels from each edge.
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(testo), g->columnWidth(0) - 4) << caso.nome;
+        EXPECT_EQ(g->columnWidth(1), ModelloSistema::kLarghezze[1]) << caso.nome;
+    }
+    // A short number keeps the designed width.
+    EXPECT_EQ(g->columnWidth(0), ModelloSistema::kLarghezze[0]);
+}
