@@ -351,16 +351,8 @@ TEST(BuilderRun, TheColumnNumberCellFitsTheLongestNumberOfTheSystemShown)
     GrigliaSistema* g = page.grdSistema;
     const auto numerate = [](std::initializer_list<qint64> id) {
         ColonneCompatte colonne;
-        for (const qint64 n : id) {
-            ClsColonna colonna;
-            colonna.ID = n;
-            colonna.Num1 = 1;
-            colonna.Num2 = 2;
-            colonna.Num3 = 3;
-            colonna.Num4 = 4;
-            colonna.Num5 = 5;
-            colonne.AppendColonna(colonna);
-        }
+        for (const qint64 n : id)
+            colonne.AppendColonna(ColonnaOrdinata(n, {1, 2, 3, 4, 5}));
         return colonne;
     };
     const struct {
