@@ -19,7 +19,7 @@ namespace {
 // Works Qt's own page-setup and print dialogs as a user would, from a timer that runs inside
 // their event loops: a paper size (with width and height in millimetres for "Custom") and no
 // margins in page setup, then the PDF file and a page range (none: all pages) in the print
-// dialog.
+// dialog. Any other dialog is closed, and named among those shown.
 class QtDialogsUser {
 public:
     QtDialogsUser(const QString& paper, QSizeF millimetres, const QString& pdf, int from, int to)
@@ -48,6 +48,10 @@ public:
                 }
                 dialogs.append(QStringLiteral("Print"));
                 print->accept();
+            } else if (auto* other = qobject_cast<QDialog*>(shown)) {
+                // Anything else (a question on the file, say) fails the test instead of waiting.
+                dialogs.append(QLatin1String(other->metaObject()->className()));
+                other->reject();
             }
         });
         m_timer.start(20);
