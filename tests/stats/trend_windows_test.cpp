@@ -4,6 +4,7 @@
 #include "stats/w_stats_andamento_numeri.h"
 #include "stats/w_stats_andamento_ritardi.h"
 #include "chart_archives.h"
+#include "support/colour_contrast.h"
 #include "support/recording_url_opener.h"
 #include "support/widget_events.h"
 #include "ui/box_number.h"
@@ -102,6 +103,11 @@ TEST_F(NumberTrend, OpensOnTheCurrentYearWithNoNumberPicked)
     EXPECT_TRUE(picked(*window.oNum).isEmpty());
     EXPECT_EQ(window.Conteggi()[7][3], 3);
     expectOpeningColours(window);
+    // Each number's line and picked cell show on the chart's white and behind the white number.
+    for (qint64 n = 1; n <= 55; ++n) {
+        EXPECT_GE(ColourContrast::Ratio(window.oNum->ColorBackNumeri[n], window.ColorGrafBack), 3.0) << n;
+        EXPECT_GE(ColourContrast::Ratio(window.oNum->ColorBackNumeri[n], window.oNum->ColorTextSel), 3.0) << n;
+    }
 }
 
 TEST_F(NumberTrend, PicksAndYearChooseWhatIsCharted)
