@@ -42,10 +42,9 @@ constexpr QRect kAzzeraCondizioniRaccolto(729, 369, 160, 30);
 // The room kept between the reset button and the separator above the counters.
 constexpr int kSpazioSopraContatori = 6;
 
-// The designed caption size of the run buttons and the least they are set at; the room a
-// caption is given at each side of its button while the row has it, and the least it keeps.
+// The designed caption size of the run buttons; the room a caption is given at each side of
+// its button while the row has it, and the least it keeps.
 constexpr qint64 kDimensioneDidascalia = 14;
-constexpr qint64 kDimensioneMinimaDidascalia = 9;
 constexpr int kMargineComodo = 12;
 constexpr int kMargineMinimo = 4;
 
@@ -187,21 +186,24 @@ QWidget* NewLine(QWidget* page, const char* name, const QRect& design, QRgb colo
     return line;
 }
 
-int LarghezzaTesto(const CustButton* button, qint64 size)
+QFont FontDidascalia(const CustButton* button)
 {
-    const QFont font = ControlStyle::Font(button->TextFont, size, button->TextBold, button->TextUnderline);
-    return QFontMetrics(font).horizontalAdvance(button->Caption());
+    return ControlStyle::Font(button->TextFont, kDimensioneDidascalia, button->TextBold, button->TextUnderline);
 }
 
 // The caption's designed size where it fits the button's width, else the largest smaller
 // size that fits.
 qint64 DimensioneAdatta(const CustButton* button)
 {
-    const int spazio = button->width() - 2 * kMargineMinimo;
-    qint64 size = kDimensioneDidascalia;
-    while (size > kDimensioneMinimaDidascalia && LarghezzaTesto(button, size) > spazio)
-        --size;
-    return size;
+    return ControlStyle::FittingWidthFont(FontDidascalia(button), button->Caption(),
+                                          button->width() - 2 * kMargineMinimo)
+        .pixelSize();
+}
+
+// The width the caption asks for at its designed size, with its room at each side.
+int LarghezzaComoda(const CustButton* button)
+{
+    return QFontMetrics(FontDidascalia(button)).horizontalAdvance(button->Caption()) + 2 * kMargineComodo;
 }
 
 void ImpostaDidascalia(CustButton* button, qint64 size)
@@ -220,8 +222,8 @@ void AdattaRigaElabora(CustButton* elabora, CustButton* ferma)
     const int destra = ferma->x() + ferma->width();
     const int fra = ferma->x() - (elabora->x() + elabora->width());
     const int spazio = destra - elabora->x() - fra;
-    const int perElabora = LarghezzaTesto(elabora, kDimensioneDidascalia) + 2 * kMargineComodo;
-    const int perFerma = LarghezzaTesto(ferma, kDimensioneDidascalia) + 2 * kMargineComodo;
+    const int perElabora = LarghezzaComoda(elabora);
+    const int perFerma = LarghezzaComoda(ferma);
     const int larghezza = spazio >= perElabora + perFerma
                               ? std::min(std::max(elabora->width(), perElabora), spazio - perFerma)
                               : spazio * perElabora / (perElabora + perFerma);
