@@ -366,8 +366,9 @@ TEST(contImpStampante, TextsFitTheirRoomsDownToTheSmallestWindow)
         EXPECT_TRUE(fits(help->font(), help->text(), help->size(), true));
         EXPECT_LE(p.onPage(p.page.rct(3)).right(), canvas.left()) << "the picture keeps clear of the boxes";
         for (int i = 0; i <= 20; ++i) {
-            if (i != 1)
+            if (i != 1) {
                 EXPECT_TRUE(fits(p.page.lbl(i)->font(), p.page.lbl(i)->text(), p.page.lbl(i)->size(), false)) << i;
+            }
         }
     }
 
