@@ -368,13 +368,17 @@ void contSistemiSalvati::RefreshData(qint64 key)
 
 void contSistemiSalvati::grdSistemi_Change()
 {
+    const bool tieni = m_colonneDaTenere >= 0 && m_colonne->IdSistema() == m_colonneDaTenere;
     if (grdSistemi->SelectedRow() < 0) {
-        m_colonne->Svuota();
+        if (!tieni)
+            m_colonne->Svuota();
         setSelectionButtonsEnabled(false);
         return;
     }
     setSelectionButtonsEnabled(true);
-    CaricaColonneSistema(selectedRecord().value(QStringLiteral("SS01_ID")).toLongLong());
+    const qint64 key = selectedRecord().value(QStringLiteral("SS01_ID")).toLongLong();
+    if (!tieni || key != m_colonneDaTenere)
+        CaricaColonneSistema(key);
     showNumeriGiocati();
     cmdVerificaSistema->Push();
 }
@@ -473,7 +477,12 @@ void contSistemiSalvati::RinominaSistema()
                           ConMotivo(QStringLiteral("Il nome del sistema non è stato cambiato.")), false);
         return;
     }
+    // Only the name changed: selected again, the system keeps the columns it shows.
+    m_colonneDaTenere = key;
     RefreshData(key);
+    m_colonneDaTenere = -1;
+    if (grdSistemi->SelectedRow() < 0)
+        m_colonne->Svuota();
 }
 
 void contSistemiSalvati::EsportaInCSV()

@@ -145,6 +145,8 @@ private:
     std::vector<CheckDraws::Concorso> m_concorsi;
     // The columns that the last print of slips was given; printing keeps pointing at them.
     QList<ClsColonna> m_colonneStampa;
+    // While a renamed system's list is refilled, its key: the columns shown stay as they are.
+    qint64 m_colonneDaTenere = -1;
     DrawnNumbers m_drawn;
     Vincite m_vincite;
 };
