@@ -118,6 +118,9 @@ private:
     // The buttons that act on the selected system, enabled only while one is selected.
     std::vector<CustButton*> selectionButtons() const;
     void setSelectionButtonsEnabled(bool enabled);
+    // Below the designed width, the check's button beside its title and the ten fields
+    // narrowed alike until their row ends with the list of systems.
+    void adattaRigaVerifica();
     // "Col." as wide as the widest number of the columns shown needs, never below its design.
     void adattaColonnaCol();
     // The row record of the selected system; empty when none is selected.
