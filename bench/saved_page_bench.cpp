@@ -5,10 +5,13 @@
 #include "saved/cont_sistemi_salvati.h"
 #include "support/fake_dialogs.h"
 #include "ui/list_grid.h"
+#include "ui/w_nome_sistema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -94,6 +97,34 @@ QUINTAROLL_BENCHMARK(delete_system_s_3478761, "s")
     QApplication::processEvents();
     const double seconds = Secondi(timer);
     if (p.page->grdSistemi->RowCount() != 1 || p.page->grdColonne->RowCount() != 1)
+        return std::nullopt;
+    return seconds;
+}
+
+// Renaming the selected integral system, the name confirmed, until the page has listed the
+// new name and painted it.
+QUINTAROLL_BENCHMARK(rename_system_s_3478761, "s")
+{
+    PaginaConIntegrale p;
+    if (!p.Prepara())
+        return std::nullopt;
+    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
+    QApplication::processEvents();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<wNomeSistema*>(QApplication::activeModalWidget())) {
+            dialog->txtNome->setText(QStringLiteral("Integrale rinominato"));
+            dialog->SalvaSistema();
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    p.page->RinominaSistema();
+    QApplication::processEvents();
+    const double seconds = Secondi(timer);
+    const int row = p.RigaIntegrale();
+    if (row < 0 || p.page->grdSistemi->SelectedRow() != row
+        || p.page->grdSistemi->CellText(row, 2) != QStringLiteral("Integrale rinominato")
+        || p.page->grdColonne->RowCount() != kColonneIntegrale55)
         return std::nullopt;
     return seconds;
 }
