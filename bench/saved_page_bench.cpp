@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,6 +45,16 @@ struct PaginaConIntegrale {
         return page->grdSistemi->RowCount() == 2 && page->grdColonne->RowCount() == 1;
     }
 
+    // Prepares the page, then selects the integral system.
+    bool PreparaConIntegraleSelezionato()
+    {
+        if (!Prepara())
+            return false;
+        page->grdSistemi->SelectRow(RigaIntegrale());
+        QApplication::processEvents();
+        return true;
+    }
+
     int RigaIntegrale() const
     {
         for (int row = 0; row < page->grdSistemi->RowCount(); ++row) {
@@ -60,7 +71,15 @@ struct PaginaConIntegrale {
     }
 };
 
-double Secondi(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
+// How long the action takes until the page has painted its outcome.
+double Cronometra(const std::function<void()>& azione)
+{
+    QElapsedTimer timer;
+    timer.start();
+    azione();
+    QApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
 
 }  // namespace
 
@@ -71,11 +90,7 @@ QUINTAROLL_BENCHMARK(select_system_s_3478761, "s")
     PaginaConIntegrale p;
     if (!p.Prepara())
         return std::nullopt;
-    QElapsedTimer timer;
-    timer.start();
-    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
-    QApplication::processEvents();
-    const double seconds = Secondi(timer);
+    const double seconds = Cronometra([&] { p.page->grdSistemi->SelectRow(p.RigaIntegrale()); });
     if (p.page->grdColonne->RowCount() != kColonneIntegrale55)
         return std::nullopt;
     return seconds;
@@ -86,16 +101,10 @@ QUINTAROLL_BENCHMARK(select_system_s_3478761, "s")
 QUINTAROLL_BENCHMARK(delete_system_s_3478761, "s")
 {
     PaginaConIntegrale p;
-    if (!p.Prepara())
+    if (!p.PreparaConIntegraleSelezionato())
         return std::nullopt;
-    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
-    QApplication::processEvents();
     const FakeDialogs dialogs(true);
-    QElapsedTimer timer;
-    timer.start();
-    p.page->EliminaSistema();
-    QApplication::processEvents();
-    const double seconds = Secondi(timer);
+    const double seconds = Cronometra([&] { p.page->EliminaSistema(); });
     if (p.page->grdSistemi->RowCount() != 1 || p.page->grdColonne->RowCount() != 1)
         return std::nullopt;
     return seconds;
@@ -106,21 +115,15 @@ QUINTAROLL_BENCHMARK(delete_system_s_3478761, "s")
 QUINTAROLL_BENCHMARK(rename_system_s_3478761, "s")
 {
     PaginaConIntegrale p;
-    if (!p.Prepara())
+    if (!p.PreparaConIntegraleSelezionato())
         return std::nullopt;
-    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
-    QApplication::processEvents();
     QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<wNomeSistema*>(QApplication::activeModalWidget())) {
             dialog->txtNome->setText(QStringLiteral("Integrale rinominato"));
             dialog->SalvaSistema();
         }
     });
-    QElapsedTimer timer;
-    timer.start();
-    p.page->RinominaSistema();
-    QApplication::processEvents();
-    const double seconds = Secondi(timer);
+    const double seconds = Cronometra([&] { p.page->RinominaSistema(); });
     const int row = p.RigaIntegrale();
     if (row < 0 || p.page->grdSistemi->SelectedRow() != row
         || p.page->grdSistemi->CellText(row, 2) != QStringLiteral("Integrale rinominato")
