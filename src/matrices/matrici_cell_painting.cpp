@@ -2,9 +2,10 @@
 
 #include "ui/m_paint.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
-MatriciCellPainting::MatriciCellPainting(MatriciGridKind kind, const MatriciColors& colors, const ArchiveGrid& grid)
+MatriciCellPainting::MatriciCellPainting(MatriciGridKind kind, const MatriciColors& colors, const ListGrid& grid)
     : m_kind(kind), m_colors(colors), m_grid(grid)
 {
 }
@@ -36,17 +37,24 @@ ArchiveCellPainter::TextStyle MatriciCellPainting::CellTextStyle(int row, int co
 {
     const MatriciColors& c = m_colors;
     const bool selected = row == m_grid.SelectedRow();
-    switch (m_kind) {
-    case MatriciGridKind::Sistemi:
-        break;
-    case MatriciGridKind::Colonne:
-        if (column == 0)
-            return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, 12};
-        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 14};
-    case MatriciGridKind::Sviluppo:
-        if (column == 0)
-            return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, 11};
-        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 13};
+    if (m_kind == MatriciGridKind::Sistemi)
+        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 0};
+    const bool colonne = m_kind == MatriciGridKind::Colonne;
+    if (column != 0)
+        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, colonne ? 14 : 13};
+    const int room = m_grid.columnWidth(0) - 2 * ListGrid::kTextMargin;
+    const int size = FittingPixelSize(m_grid.font(), m_grid.CellText(row, 0), room, colonne ? 12 : 11);
+    return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, size};
+}
+
+int MatriciCellPainting::FittingPixelSize(const QFont& font, const QString& text, int room, int designed)
+{
+    QFont sized = font;
+    int size = designed;
+    for (; size > kOrdinaleMinimo; --size) {
+        sized.setPixelSize(size);
+        if (QFontMetrics(sized).horizontalAdvance(text) <= room)
+            break;
     }
-    return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 0};
+    return size;
 }

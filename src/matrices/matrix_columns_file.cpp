@@ -78,7 +78,7 @@ std::optional<std::array<qint64, 5>> colonna(QStringView riga)
 
 }  // namespace
 
-ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto)
+ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto, qint64 massimo)
 {
     const QString text = testo(contenuto);
     ColonneDaFile result;
@@ -96,6 +96,10 @@ ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto)
         if (!posizioni) {
             ++result.righeScartate;
             continue;
+        }
+        if (static_cast<qint64>(result.colonne.size()) == massimo) {
+            result.troppe = true;
+            break;
         }
         ClsColonna letta;
         letta.ID = static_cast<qint64>(result.colonne.size()) + 1;

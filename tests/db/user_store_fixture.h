@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // A fresh user database made as the seed user database is made, with
@@ -21,6 +22,14 @@ public:
     qint64 Count(const QString& table);
     // A single value read by the test.
     QVariant Scalar(const QString& sql, const QVariantList& binds = {});
+    // Every row of the tables as text, to compare what is stored before and after.
+    QString Rows(const QStringList& tables);
+
+    // From now on every write to the user tables fails as on a full disk: each one first
+    // adds a large row to a table of its own, and the database may not grow.
+    void FillDisk();
+    // From now on every write fails as on a database that may only be read.
+    void MakeReadOnly();
 
 private:
     TempFolder m_folder;
