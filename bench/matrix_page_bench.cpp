@@ -40,14 +40,15 @@ std::vector<ClsColonna> Combinazioni(qint64 count)
     return colonne;
 }
 
-// A fresh user database in the folder, uDB() connected to it, holding one matrix for 55
-// numbers; its key, or -1.
+// A fresh user database in the folder, uDB() connected to it and given the indexes the
+// program gives it at start, holding one matrix for 55 numbers; its key, or -1.
 qint64 NuovoDatabase(const QTemporaryDir& folder)
 {
     DbSQLite& db = userDB::uDB();
     db.Close();
     db.SetDatabaseFile(folder.filePath(QStringLiteral("UserData.s3db")));
-    if (!folder.isValid() || !db.CreateDatabaseFile() || !SeedDatabases::CreateUserDatabase(db))
+    if (!folder.isValid() || !db.CreateDatabaseFile() || !SeedDatabases::CreateUserDatabase(db) ||
+        !userDB::CreaIndiciFigli())
         return -1;
     SS03_SISTEMI_MATRICE matrice;
     matrice.SS03_NOME = QStringLiteral("Grande");
@@ -91,14 +92,14 @@ struct Avvio {
 };
 
 // The page as the main window opens it: the list reloaded, the first matrix selected and
-// its columns loaded.
+// its columns loaded. The memory is what the process gained from the reload on.
 std::optional<Avvio> AvviaPagina()
 {
     if (!MatriceGrande())
         return std::nullopt;
-    const double prima = ResidentMB();
     auto page = std::make_unique<contMatrici>();
     page->OpenPage();
+    const double prima = ResidentMB();
     QElapsedTimer timer;
     timer.start();
     page->RefreshData(0, {});

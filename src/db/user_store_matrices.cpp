@@ -204,9 +204,10 @@ bool Insert_SS04_Importa(qint64 idSS03, std::span<const ClsColonna> colonne)
     for (const ClsColonna& colonna : colonne) {
         pos += 1.0;
         statement->Reset();
-        const bool ok = statement->BindAll({idSS03, pos, colonna.Num1, colonna.Num2, colonna.Num3, colonna.Num4,
-                                            colonna.Num5})
-                        && statement->Execute();
+        const bool ok = statement->BindInt64(1, idSS03) && statement->Bind(2, pos)
+                        && statement->BindInt64(3, colonna.Num1) && statement->BindInt64(4, colonna.Num2)
+                        && statement->BindInt64(5, colonna.Num3) && statement->BindInt64(6, colonna.Num4)
+                        && statement->BindInt64(7, colonna.Num5) && statement->Execute();
         if (!ok) {
             db.TakeErrorState();
             frame::LogError();

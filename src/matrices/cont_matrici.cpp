@@ -62,11 +62,6 @@ SS03_SISTEMI_MATRICE RecordMatrice(const QVariantMap& row)
     return rec;
 }
 
-PosizioniColonna Posizioni(const SS04_MATRICE& colonna)
-{
-    return {colonna.SS04_NUM1, colonna.SS04_NUM2, colonna.SS04_NUM3, colonna.SS04_NUM4, colonna.SS04_NUM5};
-}
-
 }  // namespace
 
 contMatrici::contMatrici(QWidget* parent) : PageContainer(parent)
@@ -120,14 +115,14 @@ CustButton* contMatrici::addButton(const char* name, const char* caption, const 
     return button;
 }
 
-void contMatrici::placeGrid(ListGrid* grid, MatriciGridKind kind, const QRect& design, Qt::Edges anchors,
-                            const QFont& font)
+const MatriciCellPainting* contMatrici::placeGrid(ListGrid* grid, MatriciGridKind kind, const QRect& design,
+                                                  Qt::Edges anchors, const QFont& font)
 {
     grid->setFont(font);
     grid->setGeometry(design);
     Anchors::Set(grid, anchors, kPageDesignSize);
     m_painting.push_back(std::make_unique<MatriciCellPainting>(kind, *this, *grid));
-    grid->SetCellPainter(m_painting.back().get());
+    return m_painting.back().get();
 }
 
 // The column and development grids share their columns and their 25-pixel rows.
@@ -137,7 +132,7 @@ ListGrid* contMatrici::addColumnsGrid(MatriciGridKind kind, ModelloColonneMatric
     auto* grid = new ListGrid(25, this);
     grid->setModel(model);
     grid->SetColumnWidths(QStringLiteral("50,*,*,*,*,*,*,*"));
-    placeGrid(grid, kind, design, anchors, font);
+    grid->SetCellPainter(placeGrid(grid, kind, design, anchors, font));
     return grid;
 }
 
@@ -167,8 +162,8 @@ void contMatrici::CreateControls()
     optGar3 = addBox("Garanzia del 3", 137);
     optGar4 = addBox("Garanzia del 4", 269);
     grdSistemi = new ArchiveGrid(this);
-    placeGrid(grdSistemi, MatriciGridKind::Sistemi, QRect(5, 60, 450, 480), all,
-              ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
+    grdSistemi->SetCellPainter(placeGrid(grdSistemi, MatriciGridKind::Sistemi, QRect(5, 60, 450, 480), all,
+                                         ControlStyle::Font(QStringLiteral("Open Sans"), 14, false)));
     addLabel(3, "Nome", QRect(5, 542, 450, 28), kLeftBottom);
     txtNome = addField(QRect(5, 567, 450, 28), kLeftBottom | Qt::RightEdge, Qt::AlignLeft);
     addLabel(4, "Tot.Numeri", QRect(5, 597, 100, 28), kLeftBottom);
@@ -556,7 +551,7 @@ void contMatrici::AzzeraCampiColonne()
 void contMatrici::CompilaCampiColonne(const SS04_MATRICE& colonna)
 {
     const std::vector<QLineEdit*> campi = CampiPosizione();
-    const PosizioniColonna posizioni = Posizioni(colonna);
+    const PosizioniColonna posizioni = PosizioniDi(colonna);
     for (size_t k = 0; k < campi.size(); ++k)
         campi[k]->setText(QString::number(posizioni[k]));
 }
@@ -576,11 +571,7 @@ void contMatrici::NuovaColonna()
     SS04_MATRICE rec;
     rec.SS04_ID_SS03 = header.SS03_ID;
     rec.SS04_POS = std::trunc(userDB::GetRs_LastPosSS04(header.SS03_ID)) + 1;
-    rec.SS04_NUM1 = 1;
-    rec.SS04_NUM2 = 2;
-    rec.SS04_NUM3 = 3;
-    rec.SS04_NUM4 = 4;
-    rec.SS04_NUM5 = 5;
+    ImpostaPosizioni(rec, {1, 2, 3, 4, 5});
     if (!userDB::Insert_SS04(rec, &rec.SS04_ID)) {
         mFunz::ShowDialogScritturaFallita(QStringLiteral("Nuova colonna"), QStringLiteral("Inserimento non riuscito"),
                                           QStringLiteral("La colonna non è stata aggiunta."), userDB::uDB());
@@ -609,11 +600,7 @@ void contMatrici::SalvaColonna()
     if (!matrice || !colonna)
         return;
     SS04_MATRICE rec = *colonna;
-    rec.SS04_NUM1 = posizioni[0];
-    rec.SS04_NUM2 = posizioni[1];
-    rec.SS04_NUM3 = posizioni[2];
-    rec.SS04_NUM4 = posizioni[3];
-    rec.SS04_NUM5 = posizioni[4];
+    ImpostaPosizioni(rec, posizioni);
     if (!userDB::Update_SS04(rec)) {
         mFunz::ShowDialogScritturaFallita(QStringLiteral("Salva colonna"), QStringLiteral("Salvataggio non riuscito"),
                                           QStringLiteral("La colonna non è stata salvata."), userDB::uDB());

@@ -148,8 +148,9 @@ private:
     QLineEdit* addField(const QRect& design, Qt::Edges anchors, Qt::Alignment alignment);
     CustButton* addButton(const char* name, const char* caption, const QRect& design, Qt::Edges anchors,
                           void (contMatrici::*action)());
-    // Places a grid of the page in its font and paints it in the page's colours.
-    void placeGrid(ListGrid* grid, MatriciGridKind kind, const QRect& design, Qt::Edges anchors, const QFont& font);
+    // Places a grid of the page in its font; gives the painting of its cells in the page's colours.
+    const MatriciCellPainting* placeGrid(ListGrid* grid, MatriciGridKind kind, const QRect& design,
+                                         Qt::Edges anchors, const QFont& font);
     // A grid of five values a row with its numbering column, over the model.
     ListGrid* addColumnsGrid(MatriciGridKind kind, ModelloColonneMatrice* model, const QRect& design,
                              Qt::Edges anchors, const QFont& font);

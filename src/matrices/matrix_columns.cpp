@@ -2,10 +2,25 @@
 
 #include <algorithm>
 
+PosizioniColonna PosizioniDi(const SS04_MATRICE& colonna)
+{
+    return {colonna.SS04_NUM1, colonna.SS04_NUM2, colonna.SS04_NUM3, colonna.SS04_NUM4, colonna.SS04_NUM5};
+}
+
+void ImpostaPosizioni(SS04_MATRICE& colonna, const PosizioniColonna& posizioni)
+{
+    colonna.SS04_NUM1 = posizioni[0];
+    colonna.SS04_NUM2 = posizioni[1];
+    colonna.SS04_NUM3 = posizioni[2];
+    colonna.SS04_NUM4 = posizioni[3];
+    colonna.SS04_NUM5 = posizioni[4];
+}
+
 void ColonneMatrice::Clear(qint64 idMatrice)
 {
     m_idMatrice = idMatrice;
-    m_valori.clear();
+    m_size = 0;
+    m_blocchi.clear();
     m_serie.clear();
     m_fuoriByte.clear();
 }
@@ -16,13 +31,16 @@ void ColonneMatrice::Append(const SS04_MATRICE& colonna)
     if (m_serie.empty() || colonna.SS04_ID != ID(i - 1) + 1 || colonna.SS04_POS != Pos(i - 1) + 1.0)
         m_serie.push_back({i, colonna.SS04_ID, colonna.SS04_POS});
 
-    const PosizioniColonna posizioni{colonna.SS04_NUM1, colonna.SS04_NUM2, colonna.SS04_NUM3, colonna.SS04_NUM4,
-                                     colonna.SS04_NUM5};
+    const PosizioniColonna posizioni = PosizioniDi(colonna);
     const bool inByte = std::all_of(posizioni.begin(), posizioni.end(), [](qint64 p) { return p >= 0 && p <= 255; });
-    for (const qint64 posizione : posizioni)
-        m_valori.push_back(inByte ? static_cast<quint8>(posizione) : 0);
+    if (i % kColonnePerBlocco == 0)
+        m_blocchi.push_back(std::make_unique<Blocco>());
+    quint8* valori = m_blocchi.back()->data() + 5 * (i % kColonnePerBlocco);
+    for (size_t k = 0; k < posizioni.size(); ++k)
+        valori[k] = inByte ? static_cast<quint8>(posizioni[k]) : 0;
     if (!inByte)
         m_fuoriByte.emplace_back(i, posizioni);
+    ++m_size;
 }
 
 PosizioniColonna ColonneMatrice::Posizioni(qint64 i) const
@@ -33,7 +51,7 @@ PosizioniColonna ColonneMatrice::Posizioni(qint64 i) const
         if (at != m_fuoriByte.end() && at->first == i)
             return at->second;
     }
-    const quint8* valori = m_valori.data() + 5 * i;
+    const quint8* valori = m_blocchi[static_cast<size_t>(i / kColonnePerBlocco)]->data() + 5 * (i % kColonnePerBlocco);
     return {valori[0], valori[1], valori[2], valori[3], valori[4]};
 }
 
@@ -58,16 +76,11 @@ double ColonneMatrice::Pos(qint64 i) const
 
 SS04_MATRICE ColonneMatrice::Record(qint64 i) const
 {
-    const PosizioniColonna posizioni = Posizioni(i);
     SS04_MATRICE rec;
     rec.SS04_ID = ID(i);
     rec.SS04_ID_SS03 = m_idMatrice;
     rec.SS04_POS = Pos(i);
-    rec.SS04_NUM1 = posizioni[0];
-    rec.SS04_NUM2 = posizioni[1];
-    rec.SS04_NUM3 = posizioni[2];
-    rec.SS04_NUM4 = posizioni[3];
-    rec.SS04_NUM5 = posizioni[4];
+    ImpostaPosizioni(rec, Posizioni(i));
     return rec;
 }
 

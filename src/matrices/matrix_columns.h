@@ -5,8 +5,15 @@
 
 #include <QtGlobal>
 
+#include <array>
+#include <memory>
 #include <utility>
 #include <vector>
+
+// The five positions of a stored column, in the order it stores them.
+PosizioniColonna PosizioniDi(const SS04_MATRICE& colonna);
+// Puts the five positions into the column's record, the first into SS04_NUM1.
+void ImpostaPosizioni(SS04_MATRICE& colonna, const PosizioniColonna& posizioni);
 
 // The columns of one matrix as the page lists them, held compactly so that a matrix of
 // millions of columns costs a few bytes a column: the five positions of a column in five
@@ -18,8 +25,8 @@ public:
     // Empties the list; the columns to come belong to the matrix idMatrice.
     void Clear(qint64 idMatrice = -1);
     qint64 IdMatrice() const { return m_idMatrice; }
-    qint64 size() const { return static_cast<qint64>(m_valori.size() / 5); }
-    bool isEmpty() const { return m_valori.empty(); }
+    qint64 size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
 
     // Appends the stored column (its key, ordering position and five positions).
     void Append(const SS04_MATRICE& colonna);
@@ -43,8 +50,14 @@ private:
     };
     const Serie& serieDi(qint64 i) const;
 
+    // The positions in blocks of a fixed size, so that the list grows without moving what
+    // it holds and never holds much more room than it uses.
+    static constexpr qint64 kColonnePerBlocco = 4096;
+    using Blocco = std::array<quint8, 5 * kColonnePerBlocco>;
+
     qint64 m_idMatrice = -1;
-    std::vector<quint8> m_valori;
+    qint64 m_size = 0;
+    std::vector<std::unique_ptr<Blocco>> m_blocchi;
     std::vector<Serie> m_serie;
     // The columns holding a position outside 0..255, by index.
     std::vector<std::pair<qint64, PosizioniColonna>> m_fuoriByte;

@@ -65,3 +65,20 @@ void UserDatabase::FillDisk()
 }
 
 void UserDatabase::MakeReadOnly() { Exec(QStringLiteral("pragma query_only = 1")); }
+
+const ScritturaImpossibile kScrittureImpossibili[2] = {
+    {"full disk", &UserDatabase::FillDisk, "Disco pieno"},
+    {"read-only", &UserDatabase::MakeReadOnly, "Errore del database (8 - "},
+};
+
+void ExpectScritturaFallitaDetta(const QList<FakeDialogs::Call>& calls, const QString& titolo, const char* motivo,
+                                 const std::string& caso)
+{
+    ASSERT_FALSE(calls.isEmpty()) << caso;
+    const FakeDialogs::Call& detto = calls.back();
+    EXPECT_EQ(detto.title, titolo) << caso;
+    EXPECT_TRUE(detto.message.endsWith(QStringLiteral("non riuscito")) ||
+                detto.message.endsWith(QStringLiteral("non riuscita")))
+        << caso << ": " << qPrintable(detto.message);
+    EXPECT_TRUE(detto.explanation.contains(QString::fromUtf8(motivo))) << caso << ": " << qPrintable(detto.explanation);
+}

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "db/user_store.h"
+#include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <string>
 
 // A fresh user database made as the seed user database is made, with
 // userDB::uDB() connected to it for the life of the fixture.
@@ -34,3 +37,17 @@ public:
 private:
     TempFolder m_folder;
 };
+
+// A way the tests make every write fail, and the words of the reason the user then reads.
+struct ScritturaImpossibile {
+    const char* nome;
+    void (UserDatabase::*forza)();
+    const char* motivo;
+};
+// A full disk, and a database that may only be read.
+extern const ScritturaImpossibile kScrittureImpossibili[2];
+
+// Expects the last message shown to say that the write `titolo` failed ("... non riuscito")
+// and why; `caso` names the case in a failure.
+void ExpectScritturaFallitaDetta(const QList<FakeDialogs::Call>& calls, const QString& titolo, const char* motivo,
+                                 const std::string& caso);

@@ -1,10 +1,10 @@
 #include "db/user_store.h"
 #include "matrici_page_fixture.h"
 #include "support/fake_file_dialogs.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
 
-#include <QFile>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -24,11 +24,7 @@ TEST(contMatriciWrites, AFailedWriteIsToldAndNothingChanges)
 {
     TempFolder folder;
     const QString file = folder.file(QStringLiteral("colonne.csv"));
-    {
-        QFile csv(file);
-        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-        csv.write("1,2,3,4,5\r\n2,3,4,5,6\r\n");
-    }
+    WriteFileBytes(file, "1,2,3,4,5\r\n2,3,4,5,6\r\n");
     const struct {
         const char* titolo;
         std::function<void(MatriciPage&)> azione;
@@ -62,15 +58,7 @@ TEST(contMatriciWrites, AFailedWriteIsToldAndNothingChanges)
              m.page.cmdSalvaSviluppo->Push();
          }},
     };
-    const struct {
-        const char* nome;
-        void (UserDatabase::*forza)();
-        const char* motivo;
-    } guasti[] = {
-        {"full disk", &UserDatabase::FillDisk, "Disco pieno"},
-        {"read-only", &UserDatabase::MakeReadOnly, "Errore del database (8 - "},
-    };
-    for (const auto& guasto : guasti) {
+    for (const ScritturaImpossibile& guasto : kScrittureImpossibili) {
         for (const auto& a : azioni) {
             const std::string caso = std::string(a.titolo) + ", " + guasto.nome;
             MatriciPage m;
@@ -84,14 +72,7 @@ TEST(contMatriciWrites, AFailedWriteIsToldAndNothingChanges)
             (m.database.*guasto.forza)();
 
             a.azione(m);
-            ASSERT_FALSE(m.dialogs.calls.isEmpty()) << caso;
-            const FakeDialogs::Call& detto = m.dialogs.calls.back();
-            EXPECT_EQ(detto.title, QString::fromUtf8(a.titolo)) << caso;
-            EXPECT_TRUE(detto.message.endsWith(QStringLiteral("non riuscito")) ||
-                        detto.message.endsWith(QStringLiteral("non riuscita")))
-                << caso << ": " << qPrintable(detto.message);
-            EXPECT_TRUE(detto.explanation.contains(QString::fromUtf8(guasto.motivo)))
-                << caso << ": " << qPrintable(detto.explanation);
+            ExpectScritturaFallitaDetta(m.dialogs.calls, QString::fromUtf8(a.titolo), guasto.motivo, caso);
             EXPECT_EQ(m.database.Rows(kTabelle), stored) << caso;
             // The page shows what is stored: the header and the column as they were.
             EXPECT_EQ(m.page.txtNome->text(), QStringLiteral("nove")) << caso;

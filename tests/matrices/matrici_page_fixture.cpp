@@ -1,8 +1,9 @@
 #include "matrici_page_fixture.h"
 
-#include "ui/list_grid.h"
 #include "db/user_store.h"
+#include "matrices/matrix_columns.h"
 #include "ui/cust_button.h"
+#include "ui/list_grid.h"
 #include "ui/numbers55_light.h"
 #include "ui/w_nome_sistema.h"
 
@@ -36,11 +37,7 @@ qint64 MatriciPage::Colonna(qint64 idMatrice, double pos, std::array<qint64, 5> 
     SS04_MATRICE rec;
     rec.SS04_ID_SS03 = idMatrice;
     rec.SS04_POS = pos;
-    rec.SS04_NUM1 = posizioni[0];
-    rec.SS04_NUM2 = posizioni[1];
-    rec.SS04_NUM3 = posizioni[2];
-    rec.SS04_NUM4 = posizioni[3];
-    rec.SS04_NUM5 = posizioni[4];
+    ImpostaPosizioni(rec, posizioni);
     qint64 key = -1;
     EXPECT_TRUE(userDB::Insert_SS04(rec, &key));
     return key;
@@ -57,9 +54,7 @@ QStringList MatriciPage::Cells(const ListGrid& grid, int column)
 std::vector<std::array<qint64, 5>> MatriciPage::Stored(qint64 idMatrice) const
 {
     std::vector<std::array<qint64, 5>> list;
-    EXPECT_TRUE(userDB::GetRs_SS04(idMatrice, 0, [&](const SS04_MATRICE& c) {
-        list.push_back({c.SS04_NUM1, c.SS04_NUM2, c.SS04_NUM3, c.SS04_NUM4, c.SS04_NUM5});
-    }));
+    EXPECT_TRUE(userDB::GetRs_SS04(idMatrice, 0, [&](const SS04_MATRICE& c) { list.push_back(PosizioniDi(c)); }));
     return list;
 }
 

@@ -13,17 +13,14 @@ SS04_MATRICE Colonna(qint64 id, double pos, PosizioniColonna p)
     rec.SS04_ID = id;
     rec.SS04_ID_SS03 = 77;
     rec.SS04_POS = pos;
-    rec.SS04_NUM1 = p[0];
-    rec.SS04_NUM2 = p[1];
-    rec.SS04_NUM3 = p[2];
-    rec.SS04_NUM4 = p[3];
-    rec.SS04_NUM5 = p[4];
+    ImpostaPosizioni(rec, p);
     return rec;
 }
 
 std::vector<qint64> Campi(const SS04_MATRICE& c)
 {
-    return {c.SS04_ID, c.SS04_ID_SS03, c.SS04_NUM1, c.SS04_NUM2, c.SS04_NUM3, c.SS04_NUM4, c.SS04_NUM5};
+    const PosizioniColonna p = PosizioniDi(c);
+    return {c.SS04_ID, c.SS04_ID_SS03, p[0], p[1], p[2], p[3], p[4]};
 }
 
 }  // namespace

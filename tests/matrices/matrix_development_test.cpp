@@ -18,11 +18,7 @@ ColonneMatrice matrice(const std::vector<PosizioniColonna>& colonne)
         SS04_MATRICE rec;
         rec.SS04_ID = result.size() + 1;
         rec.SS04_POS = static_cast<double>(rec.SS04_ID);
-        rec.SS04_NUM1 = p[0];
-        rec.SS04_NUM2 = p[1];
-        rec.SS04_NUM3 = p[2];
-        rec.SS04_NUM4 = p[3];
-        rec.SS04_NUM5 = p[4];
+        ImpostaPosizioni(rec, p);
         result.Append(rec);
     }
     return result;
