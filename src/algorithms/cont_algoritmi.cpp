@@ -2,6 +2,7 @@
 
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
+#include "algorithms/elided_popup.h"
 #include "archive/archive_grid.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
@@ -111,7 +112,7 @@ void contAlgoritmi::CreateControls()
         return grid;
     };
     const auto addPopup = [&](const char* name, const QRect& design, const QStringList& captions) {
-        auto* popup = new QComboBox(this);
+        auto* popup = new ElidedPopup(this);
         place(popup, name, design, bottomRight);
         // Each entry carries its own caption; the popups hold these entries only and show
         // the first one.

@@ -12,8 +12,8 @@
 class ArchiveCellPainter;
 class ArchiveGrid;
 class CustButton;
+class ElidedPopup;
 class PageHost;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -82,8 +82,8 @@ public:
 
     ArchiveGrid* grdAlgoritmi = nullptr;
     ArchiveGrid* grdRegole = nullptr;
-    QComboBox* cboComando = nullptr;
-    QComboBox* cboTipologia = nullptr;
+    ElidedPopup* cboComando = nullptr;
+    ElidedPopup* cboTipologia = nullptr;
     QLineEdit* txtDal = nullptr;
     QLineEdit* txtAl = nullptr;
     CustButton* cmdSalvaRegola = nullptr;

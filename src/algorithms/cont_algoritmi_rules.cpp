@@ -2,6 +2,7 @@
 
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
+#include "algorithms/elided_popup.h"
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
 #include "db/user_store.h"

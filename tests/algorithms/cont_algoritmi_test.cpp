@@ -1,4 +1,5 @@
 #include "algorithms/cont_algoritmi.h"
+#include "algorithms/elided_popup.h"
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
@@ -666,15 +667,7 @@ TEST(contAlgoritmi, AFailedWriteIsToldAndNothingChanges)
         {"Sposta regola", [](Editor& e) { e.page.cmdGiu->Push(); }},
         {"Elimina regola", [](Editor& e) { e.page.cmdEliminaRegola->Push(); }},
     };
-    const struct {
-        const char* nome;
-        void (UserDatabase::*forza)();
-        const char* motivo;
-    } guasti[] = {
-        {"full disk", &UserDatabase::FillDisk, "Disco pieno"},
-        {"read-only", &UserDatabase::MakeReadOnly, "Errore del database (8 - "},
-    };
-    for (const auto& guasto : guasti) {
+    for (const ScritturaImpossibile& guasto : kScrittureImpossibili) {
         for (const auto& a : azioni) {
             const std::string caso = std::string(a.titolo) + ", " + guasto.nome;
             Editor e;
@@ -688,14 +681,7 @@ TEST(contAlgoritmi, AFailedWriteIsToldAndNothingChanges)
 
             FakeDialogs dialogs(true);
             a.azione(e);
-            ASSERT_FALSE(dialogs.calls.isEmpty()) << caso;
-            const FakeDialogs::Call& detto = dialogs.calls.back();
-            EXPECT_EQ(detto.title, QString::fromUtf8(a.titolo)) << caso;
-            EXPECT_TRUE(detto.message.endsWith(QStringLiteral("non riuscito")) ||
-                        detto.message.endsWith(QStringLiteral("non riuscita")))
-                << caso << ": " << qPrintable(detto.message);
-            EXPECT_TRUE(detto.explanation.contains(QString::fromUtf8(guasto.motivo)))
-                << caso << ": " << qPrintable(detto.explanation);
+            ExpectScritturaFallitaDetta(dialogs.calls, QString::fromUtf8(a.titolo), guasto.motivo, caso);
             EXPECT_EQ(e.database.Rows(tabelle), stored) << caso;
             // The page shows what is stored: the algorithm and the rule as they were.
             EXPECT_EQ(e.Nomi(), QStringList{QStringLiteral("alfa")}) << caso;
@@ -729,11 +715,39 @@ TEST(contAlgoritmi, AlgorithmButtonsStandSideBySideAtEveryWidth)
             EXPECT_EQ(b->geometry().bottom(), page.height() - 6) << width;
             EXPECT_GE(b->x(), list.left()) << width;
             EXPECT_LE(b->geometry().right(), list.right()) << width;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(b->x(), buttons[i - 1]->geometry().right()) << width << " " << i;
+            }
             const QFont font = ControlStyle::Font(b->TextFont, b->TextSize, b->TextBold);
             EXPECT_LE(QFontMetrics(font).horizontalAdvance(b->Caption()), b->width() - 2 * b->Radius)
                 << qPrintable(b->Caption()) << " at " << width;
+        }
+    }
+}
+
+// Every caption of the two rule popups stands within its closed box: whole where it fits, else
+// cut with "…" and whole in the box's tooltip.
+TEST(contAlgoritmi, RulePopupsShowEveryCaptionWithinTheirBox)
+{
+    contAlgoritmi page;
+    page.OpenPage();
+    page.resize(1100, 605);
+    page.show();
+    QApplication::processEvents();
+    for (ElidedPopup* popup : {page.cboComando, page.cboTipologia}) {
+        popup->setEnabled(true);
+        for (int i = 0; i < popup->count(); ++i) {
+            popup->setCurrentIndex(i);
+            const QString caption = popup->itemText(i);
+            const QString shown = popup->ShownCaption();
+            EXPECT_LE(popup->fontMetrics().horizontalAdvance(shown), popup->CaptionRoom().width()) << qPrintable(caption);
+            if (shown == caption) {
+                EXPECT_TRUE(popup->toolTip().isEmpty()) << qPrintable(caption);
+            } else {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << qPrintable(shown);
+                EXPECT_TRUE(caption.startsWith(shown.chopped(1))) << qPrintable(shown);
+                EXPECT_EQ(popup->toolTip(), caption);
+            }
         }
     }
 }
