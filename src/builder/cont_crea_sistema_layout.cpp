@@ -3,6 +3,7 @@
 #include "builder/cont_crea_sistema.h"
 
 #include "builder/builder_result_grid.h"
+#include "builder/shortened_popup.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cont_check_box.h"
@@ -108,10 +109,11 @@ contCheckBox* NewCheckBox(QWidget* page, const char* name, const QString& captio
     return Place(box, name, design, kLT);
 }
 
-QComboBox* NewPopup(QWidget* page, const char* name, const QStringList& items, int selected, const QRect& design,
-                    Qt::Edges anchors = kLT)
+template <typename Popup = QComboBox>
+Popup* NewPopup(QWidget* page, const char* name, const QStringList& items, int selected, const QRect& design,
+                Qt::Edges anchors = kLT)
 {
-    auto* popup = new QComboBox(page);
+    auto* popup = new Popup(page);
     popup->setFont(ControlStyle::Font(QStringLiteral("System"), 0, false));
     popup->addItems(items);
     popup->setCurrentIndex(selected);
@@ -231,7 +233,8 @@ void contCreaSistema::CreateControls()
     cmdElabora = NewButton(this, "cmdElabora", QStringLiteral("Elabora sistema"), QRect(935, 25, 190, 30), kLTR);
     cmdVisualRidotto = NewButton(this, "cmdVisualRidotto", QStringLiteral("Visualizza sistema elaborato"),
                                  QRect(935, 292, 320, 30), kLTR);
-    cboRiduzione = NewPopup(this, "cboRiduzione",
+    // Its captions are longer than its box: the box shows them cut, its list whole.
+    cboRiduzione = NewPopup<PopupAccorciato>(this, "cboRiduzione",
                             {QStringLiteral("Integrale - Garanzia del 5 con 5 numeri vincenti"),
                              QStringLiteral("G4 - Garanzia del 4 con 5 numeri vincenti"),
                              QStringLiteral("G3 - Garanzia del 3 con 5 numeri vincenti"),

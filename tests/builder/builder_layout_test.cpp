@@ -1,10 +1,12 @@
 #include "builder/builder_result_grid.h"
 #include "builder/cont_crea_sistema.h"
+#include "builder/shortened_popup.h"
 #include "builder_page.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,4 +137,38 @@ TEST(BuilderLayout, ResizingStretchesTheRunAreaAndKeepsTheLeftAndMiddle)
     EXPECT_EQ(page.cboRitardatari->geometry(), QRect(146, 384, 110, 28));
     EXPECT_EQ(page.ln3->geometry(), QRect(400, 793, 513, 1));
     EXPECT_EQ(page.ln1->geometry(), QRect(390, 34, 1, 774));
+}
+
+TEST(BuilderLayout, TheGuaranteeCaptionsFitTheirRoomAtTheDesignedAndTheLeastWidth)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    auto* popup = static_cast<PopupAccorciato*>(page.cboRiduzione);
+    // The page at the main window's designed and least width.
+    for (const int larghezza : {1260, 1100}) {
+        page.resize(larghezza, PageContainer::kDesignSize.height());
+        for (int i = 0; i < popup->count(); ++i) {
+            popup->setCurrentIndex(i);
+            const QString intera = popup->itemText(i);
+            const QString mostrata = popup->TestoMostrato();
+            EXPECT_LE(popup->fontMetrics().horizontalAdvance(mostrata), popup->SpazioTesto().width())
+                << larghezza << " " << i;
+            // A caption cut short ends with an ellipsis and shows whole in the tooltip.
+            if (mostrata == intera) {
+                EXPECT_TRUE(popup->toolTip().isEmpty()) << larghezza << " " << i;
+            } else {
+                EXPECT_TRUE(mostrata.endsWith(QChar(0x2026))) << larghezza << " " << i;
+                EXPECT_EQ(popup->toolTip(), intera) << larghezza << " " << i;
+            }
+        }
+        // Open, the list gives every caption the width it asks for.
+        popup->showPopup();
+        for (int i = 0; i < popup->count(); ++i) {
+            const QModelIndex voce = popup->model()->index(i, 0);
+            EXPECT_GE(popup->view()->visualRect(voce).width(), popup->view()->sizeHintForIndex(voce).width())
+                << larghezza << " " << i;
+        }
+        popup->hidePopup();
+    }
 }
