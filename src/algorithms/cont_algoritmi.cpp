@@ -2,8 +2,8 @@
 
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
-#include "algorithms/elided_popup.h"
 #include "archive/archive_grid.h"
+#include "builder/shortened_popup.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
@@ -112,7 +112,7 @@ void contAlgoritmi::CreateControls()
         return grid;
     };
     const auto addPopup = [&](const char* name, const QRect& design, const QStringList& captions) {
-        auto* popup = new ElidedPopup(this);
+        auto* popup = new PopupAccorciato(this);
         place(popup, name, design, bottomRight);
         // Each entry carries its own caption; the popups hold these entries only and show
         // the first one.

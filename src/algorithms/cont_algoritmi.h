@@ -12,8 +12,8 @@
 class ArchiveCellPainter;
 class ArchiveGrid;
 class CustButton;
-class ElidedPopup;
 class PageHost;
+class PopupAccorciato;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -82,8 +82,8 @@ public:
 
     ArchiveGrid* grdAlgoritmi = nullptr;
     ArchiveGrid* grdRegole = nullptr;
-    ElidedPopup* cboComando = nullptr;
-    ElidedPopup* cboTipologia = nullptr;
+    PopupAccorciato* cboComando = nullptr;
+    PopupAccorciato* cboTipologia = nullptr;
     QLineEdit* txtDal = nullptr;
     QLineEdit* txtAl = nullptr;
     CustButton* cmdSalvaRegola = nullptr;

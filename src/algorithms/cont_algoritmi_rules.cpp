@@ -2,9 +2,9 @@
 
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
-#include "algorithms/elided_popup.h"
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
+#include "builder/shortened_popup.h"
 #include "db/user_store.h"
 #include "ui/cust_button.h"
 #include "ui/write_failure_dialog.h"

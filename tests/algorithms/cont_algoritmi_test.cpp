@@ -1,8 +1,8 @@
 #include "algorithms/cont_algoritmi.h"
-#include "algorithms/elided_popup.h"
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
+#include "builder/shortened_popup.h"
 #include "common/program_locale.h"
 #include "db/user_store.h"
 #include "support/fake_dialogs.h"
@@ -740,13 +740,13 @@ TEST(contAlgoritmi, RulePopupsShowEveryCaptionWithinTheirBox)
     page.resize(1100, 605);
     page.show();
     QApplication::processEvents();
-    for (ElidedPopup* popup : {page.cboComando, page.cboTipologia}) {
+    for (PopupAccorciato* popup : {page.cboComando, page.cboTipologia}) {
         popup->setEnabled(true);
         for (int i = 0; i < popup->count(); ++i) {
             popup->setCurrentIndex(i);
             const QString caption = popup->itemText(i);
-            const QString shown = popup->ShownCaption();
-            EXPECT_LE(popup->fontMetrics().horizontalAdvance(shown), popup->CaptionRoom().width()) << qPrintable(caption);
+            const QString shown = popup->TestoMostrato();
+            EXPECT_LE(popup->fontMetrics().horizontalAdvance(shown), popup->SpazioTesto().width()) << qPrintable(caption);
             if (shown == caption) {
                 EXPECT_TRUE(popup->toolTip().isEmpty()) << qPrintable(caption);
             } else {

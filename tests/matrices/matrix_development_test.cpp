@@ -122,7 +122,7 @@ TEST(MatrixDevelopment, SavedHeaderCarriesTheDevelopmentAndNoCondition)
         qint64 idx, del, con;
     } garanzie[] = {{5, 0, 5, 5}, {4, 1, 4, 4}, {3, 2, 3, 3}, {2, 3, 2, 2}, {1, -1, 0, 0}, {0, -1, 0, 0}, {6, -1, 0, 0}};
     for (const auto& g : garanzie) {
-        const SS01_SISTEMI r = IntestazioneSviluppo(SviluppoMatrice{}, g.garanzia, QString(), oggi);
+        const SS01_SISTEMI r = IntestazioneSviluppo(SviluppoMatrice(), g.garanzia, QString(), oggi);
         EXPECT_EQ(r.SS01_IDX_GARANZIA, g.idx) << g.garanzia;
         EXPECT_EQ(r.SS01_GARANZIA_DEL, g.del) << g.garanzia;
         EXPECT_EQ(r.SS01_GARANZIA_CON, g.con) << g.garanzia;
