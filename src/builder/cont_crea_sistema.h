@@ -79,6 +79,9 @@ public:
     void CambiaEsempioDistanzaMin();
     // Places the three separator lines for the page's height.
     void ResizeLine();
+    // On a page smaller than designed, gives room to what its anchors leave too little: the
+    // run buttons' captions, the stage captions beside their counts and the reset button.
+    void ResizeObjects();
 
     // Every condition box unticked, the groups emptied and off (least 0, largest 1), the range
     // and twin fields "1" and "2", the fixed numbers "0"; once ParentWindow is set the gap

@@ -32,7 +32,7 @@ public:
 class ListGrid : public QTableView {
     Q_OBJECT
 public:
-    // The room a text keeps from the edge it stands against.
+    // The room a cell's text keeps from the edge it is aligned to (none when centred).
     static constexpr int kTextMargin = 4;
 
     ListGrid(int rowHeight, QWidget* parent = nullptr);
