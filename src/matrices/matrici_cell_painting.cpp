@@ -1,8 +1,8 @@
 #include "matrices/matrici_cell_painting.h"
 
+#include "ui/control_style.h"
 #include "ui/m_paint.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 MatriciCellPainting::MatriciCellPainting(MatriciGridKind kind, const MatriciColors& colors, const ListGrid& grid)
@@ -43,18 +43,8 @@ ArchiveCellPainter::TextStyle MatriciCellPainting::CellTextStyle(int row, int co
     if (column != 0)
         return {selected ? c.ColorCellTextSel : c.ColorCellText, false, colonne ? 14 : 13};
     const int room = m_grid.columnWidth(0) - 2 * ListGrid::kTextMargin;
-    const int size = FittingPixelSize(m_grid.font(), m_grid.CellText(row, 0), room, colonne ? 12 : 11);
-    return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, size};
-}
-
-int MatriciCellPainting::FittingPixelSize(const QFont& font, const QString& text, int room, int designed)
-{
-    QFont sized = font;
-    int size = designed;
-    for (; size > kOrdinaleMinimo; --size) {
-        sized.setPixelSize(size);
-        if (QFontMetrics(sized).horizontalAdvance(text) <= room)
-            break;
-    }
-    return size;
+    QFont font = m_grid.font();
+    font.setPixelSize(colonne ? 12 : 11);
+    font = ControlStyle::FittingWidthFont(font, m_grid.CellText(row, 0), room);
+    return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, font.pixelSize()};
 }

@@ -3,8 +3,6 @@
 #include "archive/archive_grid.h"
 #include "matrices/matrici_colors.h"
 
-class QFont;
-
 // The three grids of the matrix page.
 enum class MatriciGridKind {
     Sistemi,   // the list of matrices
@@ -19,17 +17,10 @@ enum class MatriciGridKind {
 // whole.
 class MatriciCellPainting : public ArchiveCellPainter {
 public:
-    // The smallest size an ordinal is drawn at.
-    static constexpr int kOrdinaleMinimo = 7;
-
     MatriciCellPainting(MatriciGridKind kind, const MatriciColors& colors, const ListGrid& grid);
 
     void PaintBackground(QPainter& g, const QSize& size, int row, int column) const override;
     TextStyle CellTextStyle(int row, int column) const override;
-
-    // The largest pixel size, at most `designed` and at least kOrdinaleMinimo, at which the
-    // text in the font fits in `room` pixels.
-    static int FittingPixelSize(const QFont& font, const QString& text, int room, int designed);
 
 private:
     MatriciGridKind m_kind;
