@@ -3,6 +3,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -82,6 +83,9 @@ ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto, qint64 massimo)
 {
     const QString text = testo(contenuto);
     ColonneDaFile result;
+    // A line of a column holds at least nine characters and its line end: room made once
+    // spares the copies of a list that grows to millions.
+    result.colonne.reserve(static_cast<size_t>(std::min(contenuto.size() / 10 + 1, massimo)));
     for (qsizetype inizio = 0; inizio < text.size();) {
         // A line ends at CR LF, LF or CR.
         qsizetype fine = inizio;
