@@ -273,8 +273,9 @@ TEST(contStorico, AtTheLeastWindowSizeEveryCaptionAndEveryPrizeStaysReadable)
             total += grid.columnWidth(column);
         }
         EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), total > grid.viewport()->width()) << where;
-        if (size == designed)
+        if (size == designed) {
             EXPECT_EQ(total, grid.viewport()->width());
+        }
 
         // Every prize row stands inside the table box, its text apart from the next row's.
         contRiepilogo& prizes = *p.page.cntRiep();
