@@ -38,7 +38,7 @@ QString versionOfFile(const QString& path)
 // What keeps an archive or template file from being used; empty when it is sound.
 QString problemOf(DbSQLite& db)
 {
-    return DatabaseCheck::Problem(db, DatabaseCheck::SchemaTables(SeedDatabases::ArchiveSchemaSql()));
+    return DatabaseCheck::Problem(db, DatabaseCheck::Schema(SeedDatabases::ArchiveSchemaSql()));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath);
 // Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"
 // when the template is newer, writes the program's version into the file in place when that
 // file's version is older than the program and adds the indexes it lacks. A missing archive is replaced by a template that
-// has a version; an archive whose version cannot be read, that is damaged or lacks tables is
+// has a version; an archive whose version cannot be read, that is damaged or lacks tables or columns is
 // kept as it is, and the debug log says why. A damaged template replaces nothing. The first
 // damaged file is named in the outcome. Failures are logged; the connection stays set on the archive file, connected when
 // the file could be opened.
