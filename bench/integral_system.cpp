@@ -1,44 +1,32 @@
 #include "integral_system.h"
 
+#include "builder/system_saving.h"
 #include "db/seed_databases.h"
 #include "db/user_store.h"
 
 #include <QElapsedTimer>
-#include <array>
+#include <QStringList>
 
 namespace {
 
 // Every column of five numbers out of 55, in lexicographic order, numbered from 1.
-class TutteLeColonne {
-public:
-    bool operator()(ClsColonna& next)
-    {
-        if (m_done)
-            return false;
-        next = ClsColonna{m_num[0], ++m_id, m_num[1], m_num[2], m_num[3], m_num[4]};
-        advance();
-        return true;
-    }
-
-private:
-    void advance()
-    {
+ColonneCompatte TutteLeColonne()
+{
+    ColonneCompatte colonne;
+    colonne.Reserve(kColonneIntegrale55);
+    ColonneCompatte::Valori n{1, 2, 3, 4, 5};
+    for (;;) {
+        colonne.Append(n);
         int i = 4;
-        while (i >= 0 && m_num[static_cast<size_t>(i)] == 51 + i)
+        while (i >= 0 && n[static_cast<size_t>(i)] == 51 + i)
             --i;
-        if (i < 0) {
-            m_done = true;
-            return;
-        }
-        ++m_num[static_cast<size_t>(i)];
-        for (int j = i + 1; j < 5; ++j)
-            m_num[static_cast<size_t>(j)] = m_num[static_cast<size_t>(j - 1)] + 1;
+        if (i < 0)
+            return colonne;
+        ++n[static_cast<size_t>(i)];
+        for (size_t j = static_cast<size_t>(i) + 1; j < n.size(); ++j)
+            n[j] = static_cast<quint8>(n[j - 1] + 1);
     }
-
-    std::array<qint64, 5> m_num{1, 2, 3, 4, 5};
-    qint64 m_id = 0;
-    bool m_done = false;
-};
+}
 
 }  // namespace
 
@@ -57,14 +45,22 @@ std::optional<double> SalvaSistemaIntegrale(const QString& databaseFile, qint64*
     header.SS01_DATA = QDate::currentDate();
     header.SS01_NOME = QStringLiteral("Integrale 55");
     header.SS01_TOT_NUMERI = 55;
+    QStringList numeri;
+    for (int n = 1; n <= 55; ++n)
+        numeri.append(QString::number(n));
+    header.SS01_NUMERI = numeri.join(u',');
     header.SS01_IDX_GARANZIA = 0;
     header.SS01_GARANZIA_DEL = 5;
     header.SS01_GARANZIA_CON = 5;
     header.SS01_TOT_COLONNE = kColonneIntegrale55;
 
+    const ColonneCompatte colonne = TutteLeColonne();
     QElapsedTimer timer;
     timer.start();
-    if (!userDB::Insert_SS01_SS02(header, TutteLeColonne(), key))
+    if (!SalvaColonneSistema(header, colonne))
         return std::nullopt;
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (key)
+        *key = header.SS01_ID;
+    return seconds;
 }

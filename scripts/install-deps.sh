@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-translations-l10n  # Qt's own dialogs and messages in Italian (qtbase_it.qm)
   libsqlite3-dev sqlite3
   libgtest-dev googletest
   fonts-open-sans

@@ -1,11 +1,13 @@
 // The downloaded draw-archive page: cut at every draw marker, each block read as the import
-// reads it. A block is refused or gives a draw that can be stored as it stands.
+// reads it. A block is refused or gives a draw that can be stored as it stands, and a block
+// that gives a draw, cut anywhere before the end of its row, gives none.
 #include "fuzz_support.h"
 
 #include "sync/draw_block.h"
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -26,6 +28,21 @@ bool NoExtras(const std::array<qint64, 5>& extras)
             return false;
     }
     return true;
+}
+
+// A download that stopped early can end a block anywhere: what is left of the draw's row is
+// never read as a draw (cut after the first digit of its fifth number, it would read as
+// another draw). Long blocks are cut at a few hundred places spread over the row.
+void CheckCutsAreRefused(const QString& block)
+{
+    const qsizetype rowEnd = block.indexOf(QLatin1String("</tr>"), 0, Qt::CaseInsensitive);
+    Fuzz::Require(rowEnd >= 0, "a block read as a draw ends its row");
+    const qsizetype cuts = rowEnd + 5;  // a cut inside "</tr>" leaves the row without its end
+    const qsizetype step = std::max<qsizetype>(1, cuts / 300);
+    for (qsizetype cut = 0; cut < cuts; cut += step) {
+        Fuzz::Require(!std::holds_alternative<ParsedDraw>(DrawBlock::Parse(block.left(cut))),
+                      "a block cut before the end of its row gives no draw");
+    }
 }
 
 void CheckDraw(const ParsedDraw& draw, const std::variant<QDateTime, BlockError>& when)
@@ -51,6 +68,7 @@ void CheckDraw(const ParsedDraw& draw, const std::variant<QDateTime, BlockError>
     Fuzz::Require(same && same->DateTime() == draw.DateTime() && same->numbers == draw.numbers &&
                       same->extras == draw.extras,
                   "a composed draw reads back unchanged");
+    CheckCutsAreRefused(again->at(1));
 }
 
 }  // namespace
@@ -76,10 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (const QDateTime* at = std::get_if<QDateTime>(&when))
             Fuzz::Require(at->isValid(), "a block's date and time are valid");
         const auto parsed = DrawBlock::Parse(block);
-        if (const ParsedDraw* draw = std::get_if<ParsedDraw>(&parsed))
+        if (const ParsedDraw* draw = std::get_if<ParsedDraw>(&parsed)) {
             CheckDraw(*draw, when);
-        else
+            CheckCutsAreRefused(block);
+        } else {
             Fuzz::Require(!std::get<BlockError>(parsed).reason.isEmpty(), "a refused block says why");
+        }
     }
     return 0;
 }

@@ -71,7 +71,7 @@ void contAlgoritmi::NuovoAlgoritmo()
     algoritmo.AL01_DATA = QDate::currentDate();
     algoritmo.AL01_NOME = QStringLiteral("Algoritmo n.") + QString::number(userDB::GetRs_LastAL01() + 1);
     algoritmo.AL01_DESCR = QStringLiteral("Algoritmo salvato in data ") +
-                           QLocale::system().toString(*algoritmo.AL01_DATA, QLocale::LongFormat);
+                           QLocale().toString(*algoritmo.AL01_DATA, QLocale::LongFormat);
 
     wNomeAlgoritmo dialog;
     dialog.txtNome->setText(algoritmo.AL01_NOME);

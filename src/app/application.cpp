@@ -2,6 +2,7 @@
 
 #include "app/w_main.h"
 #include "common/app_version.h"
+#include "common/program_locale.h"
 #include "ui/control_style.h"
 #include "ui/qt_message_dialogs.h"
 
@@ -12,6 +13,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(App::Title());
     setApplicationVersion(App::VersioneMaxjMin());
     setOrganizationDomain(QStringLiteral("quintaroll.example"));
+    // Before any window exists: every control and dialog formats and speaks as the program does.
+    ProgramLocale::Install();
+    ProgramLocale::LoadQtTranslations(*this);
 }
 
 int Application::Run()

@@ -4,8 +4,9 @@
 
 #include <QApplication>
 
-// The application object, one for the run: the program's identity, the start-up object and
-// the order in which the program starts.
+// The application object, one for the run: the program's identity, its language (the
+// locale it formats with and Qt's Italian texts), the start-up object and the order in
+// which the program starts.
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 #include "common/numeric_text.h"
 #include "ui/m_paint.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,6 +14,23 @@
 namespace {
 
 constexpr int kAltezzaRiga = 24;
+// The room a cell's text keeps from the cell's left and right edges.
+constexpr int kMargineTesto = 2;
+
+// The width of a text whatever digits it holds: each digit is taken as the widest one.
+int larghezzaCifre(const QFontMetrics& metriche, QString testo)
+{
+    QChar larga = QLatin1Char('0');
+    for (char cifra = '1'; cifra <= '9'; ++cifra) {
+        if (metriche.horizontalAdvance(QLatin1Char(cifra)) > metriche.horizontalAdvance(larga))
+            larga = QLatin1Char(cifra);
+    }
+    for (QChar& c : testo) {
+        if (c.isDigit())
+            c = larga;
+    }
+    return metriche.horizontalAdvance(testo);
+}
 
 // Paints a cell by the grid: its background and marks, then its text in the grid's colour
 // with the column's alignment.
@@ -32,7 +51,8 @@ public:
         painter->setFont(option.font);
         painter->setPen(m_griglia->ColoreTesto(index.row(), index.column()));
         const auto allineamento = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-        painter->drawText(option.rect.adjusted(2, 0, -2, 0), static_cast<int>(allineamento), testo);
+        painter->drawText(option.rect.adjusted(kMargineTesto, 0, -kMargineTesto, 0), static_cast<int>(allineamento),
+                          testo);
         painter->restore();
     }
 
@@ -65,6 +85,17 @@ void GrigliaSistema::applicaLarghezze()
 {
     for (int colonna = 0; colonna < ModelloSistema::kColonne; ++colonna)
         setColumnWidth(colonna, ModelloSistema::kLarghezze[static_cast<size_t>(colonna)]);
+    // A system of millions of columns numbers them with seven digits.
+    const int necessaria = larghezzaCifre(fontMetrics(), m_modello->TestoColPiuLungo()) + 2 * kMargineTesto;
+    if (necessaria > columnWidth(0))
+        setColumnWidth(0, necessaria);
+}
+
+void GrigliaSistema::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applicaLarghezze();
 }
 
 int GrigliaSistema::SelectedRow() const

@@ -63,8 +63,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The designed widths; "Col." wider when its longest number needs it.
     void applicaLarghezze();
 
     ModelloSistema* m_modello;

@@ -1,5 +1,6 @@
 #include "builder/compact_columns.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #ifdef Q_OS_LINUX
@@ -114,4 +115,15 @@ ClsColonna ColonneCompatte::At(qint64 i) const
     colonna.Num4 = v[3];
     colonna.Num5 = v[4];
     return colonna;
+}
+
+std::pair<qint64, qint64> ColonneCompatte::EstremiID() const
+{
+    const qint64 n = size();
+    if (n == 0)
+        return {0, 0};
+    if (m_id.empty())
+        return {m_primoID, m_primoID + n - 1};
+    const auto [minimo, massimo] = std::minmax_element(m_id.begin(), m_id.end());
+    return {*minimo, *massimo};
 }

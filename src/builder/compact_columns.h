@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A list of columns of five values (numbers 1..55, or positions 1..N) held in five bytes
@@ -49,6 +50,8 @@ public:
     // The five values of column i, in the order they were appended.
     const quint8* Numeri(qint64 i) const { return m_valori->data() + 5 * i; }
     qint64 ID(qint64 i) const { return m_id.empty() ? m_primoID + i : m_id[static_cast<size_t>(i)]; }
+    // The least and the greatest running number of the columns; {0, 0} when there are none.
+    std::pair<qint64, qint64> EstremiID() const;
     ClsColonna At(qint64 i) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "builder/number_pickers.h"
 #include "builder/re_elaboration_mark.h"
 #include "builder/run_conditions.h"
+#include "builder/system_saving.h"
 #include "ui/page_container.h"
 
 #include <QList>
@@ -78,6 +79,9 @@ public:
     void CambiaEsempioDistanzaMin();
     // Places the three separator lines for the page's height.
     void ResizeLine();
+    // On a page smaller than designed, gives room to what its anchors leave too little: the
+    // run buttons' captions, the stage captions beside their counts and the reset button.
+    void ResizeObjects();
 
     // Every condition box unticked, the groups emptied and off (least 0, largest 1), the range
     // and twin fields "1" and "2", the fixed numbers "0"; once ParentWindow is set the gap
@@ -94,6 +98,8 @@ public:
 
     // The conditions of a run as the panel holds them now.
     RunConditions CondizioniElaborazione() const;
+    // The board, the guarantee and the conditions as the panel holds them now.
+    ImpostazioniSistema ImpostazioniPannello() const;
 
     // Writes a condition field as the user would, brought within the field's limits first
     // (a field keeps only its first 2 or 3 characters); the field's handler runs also when
@@ -224,12 +230,15 @@ public:
     // stay off until a run completes or a system is loaded.
     const ColonneCompatte& Ridotte() const;
     // Takes a saved system's columns as the built system (refused while a run is on) and
-    // makes showing and saving usable again; the grid shows them at VisualizzaRidotto.
+    // makes showing and saving usable again; the grid shows them at VisualizzaRidotto. The
+    // panel must already show the saved system's numbers, guarantee and conditions: they
+    // are taken as the system's own.
     bool CaricaRidotte(const ColonneCompatte& colonne);
     // Shows the built system in grdSistema, one row per column, in place of what it showed.
     void VisualizzaRidotto();
-    // Asks for a name and stores the built system with the panel's settings, header and
-    // columns together; a failure is said and leaves nothing behind.
+    // Asks for a name and stores the built system with the settings it was made from, header
+    // and columns together; when the panel has changed since, it says first that the system
+    // saved is the built one. A failure is said, with its reason, and leaves nothing behind.
     void SalvaSistema();
     // The end of a completed run: unlocks the page and says so.
     void FineElaborazione();
@@ -327,6 +336,11 @@ private:
     // The page's count of changes when the run began: a change during the run keeps the
     // re-elaboration mark.
     quint64 m_modificheAllAvvio = 0;
+    // What the run under way works on; what the system in Ridotte was made from (the
+    // numbers, guarantee and conditions of the run that built it, or those the panel
+    // showed when a saved system was loaded).
+    ImpostazioniSistema m_impostazioniElaborazione;
+    ImpostazioniSistema m_impostazioniRidotte;
     // Ridotte holds a built or loaded system (not what a stopped run left).
     bool m_sistemaPronto = true;
     std::function<QString()> m_fileChooser;

@@ -328,6 +328,16 @@ RunConditions contCreaSistema::CondizioniElaborazione() const
     return r;
 }
 
+ImpostazioniSistema contCreaSistema::ImpostazioniPannello() const
+{
+    ImpostazioniSistema impostazioni;
+    impostazioni.NumeriSelezionati = oNumeri->GetNumeriSelezionati();
+    impostazioni.TotNumSelezionati = oNumeri->TotNumSelezionati;
+    impostazioni.IdxGaranzia = cboRiduzione->currentIndex();
+    impostazioni.Condizioni = CondizioniElaborazione();
+    return impostazioni;
+}
+
 // --- User number groups -------------------------------------------------------------------------
 
 contCreaSistema::Gruppo contCreaSistema::GruppoNumeri(int indice)

@@ -3,6 +3,10 @@
 #include "builder/cont_crea_sistema.h"
 
 #include "builder/builder_result_grid.h"
+#include "builder/combinations.h"
+#include "builder/shortened_label.h"
+#include "builder/shortened_popup.h"
+#include "db/sql_literals.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cont_check_box.h"
@@ -11,12 +15,15 @@
 #include "ui/numbers55.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace
 {
@@ -27,6 +34,24 @@ constexpr Qt::Edges kLTR = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kLB = Qt::LeftEdge | Qt::BottomEdge;
 
 const QStringList kAzioni = {QStringLiteral("Seleziona"), QStringLiteral("Deseleziona"), QStringLiteral("Disabilita")};
+
+// The reset button's designed place, and where it stands on a page too short to keep it above
+// the board's counters: in the free room between the twins and the first fixed number.
+constexpr QRect kAzzeraCondizioni(403, 576, 160, 30);
+constexpr QRect kAzzeraCondizioniRaccolto(729, 369, 160, 30);
+// The room kept between the reset button and the separator above the counters.
+constexpr int kSpazioSopraContatori = 6;
+
+// The designed caption size of the run buttons; the room a caption is given at each side of
+// its button while the row has it, and the least it keeps.
+constexpr qint64 kDimensioneDidascalia = 14;
+constexpr int kMargineComodo = 12;
+constexpr int kMargineMinimo = 4;
+
+// The designed widths of a stage's caption and count, and the room between them.
+constexpr int kLarghezzaFase = 215;
+constexpr int kLarghezzaConteggio = 100;
+constexpr int kSpazioConteggio = 5;
 
 // Places a control at its designed geometry and keeps it anchored to the page's edges.
 template <typename Control>
@@ -47,10 +72,11 @@ void SetTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
-QLabel* NewLabel(QWidget* page, const char* name, const QString& text, const QRect& design, Qt::Edges anchors,
-                 Qt::Alignment alignment = Qt::AlignLeft, int size = 14, bool bold = false)
+template <typename Label = QLabel>
+Label* NewLabel(QWidget* page, const char* name, const QString& text, const QRect& design, Qt::Edges anchors,
+                Qt::Alignment alignment = Qt::AlignLeft, int size = 14, bool bold = false)
 {
-    auto* label = new QLabel(text, page);
+    auto* label = new Label(text, page);
     label->setFont(ControlStyle::Font(QStringLiteral("Open Sans"), size, bold));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -108,10 +134,11 @@ contCheckBox* NewCheckBox(QWidget* page, const char* name, const QString& captio
     return Place(box, name, design, kLT);
 }
 
-QComboBox* NewPopup(QWidget* page, const char* name, const QStringList& items, int selected, const QRect& design,
-                    Qt::Edges anchors = kLT)
+template <typename Popup = QComboBox>
+Popup* NewPopup(QWidget* page, const char* name, const QStringList& items, int selected, const QRect& design,
+                Qt::Edges anchors = kLT)
 {
-    auto* popup = new QComboBox(page);
+    auto* popup = new Popup(page);
     popup->setFont(ControlStyle::Font(QStringLiteral("System"), 0, false));
     popup->addItems(items);
     popup->setCurrentIndex(selected);
@@ -159,6 +186,67 @@ QWidget* NewLine(QWidget* page, const char* name, const QRect& design, QRgb colo
     return line;
 }
 
+QFont FontDidascalia(const CustButton* button)
+{
+    return ControlStyle::Font(button->TextFont, kDimensioneDidascalia, button->TextBold, button->TextUnderline);
+}
+
+// The caption's designed size where it fits the button's width, else the largest smaller
+// size that fits.
+qint64 DimensioneAdatta(const CustButton* button)
+{
+    return ControlStyle::FittingWidthFont(FontDidascalia(button), button->Caption(),
+                                          button->width() - 2 * kMargineMinimo)
+        .pixelSize();
+}
+
+// The width the caption asks for at its designed size, with its room at each side.
+int LarghezzaComoda(const CustButton* button)
+{
+    return QFontMetrics(FontDidascalia(button)).horizontalAdvance(button->Caption()) + 2 * kMargineComodo;
+}
+
+void ImpostaDidascalia(CustButton* button, qint64 size)
+{
+    if (button->TextSize != size) {
+        button->TextSize = size;
+        button->update();
+    }
+}
+
+// The build and stop buttons share their row. The build button keeps the width its caption
+// asks for and the stop button gives it up, down to the width of its own caption; a row too
+// narrow for both is shared in their proportion, and both captions set smaller alike.
+void AdattaRigaElabora(CustButton* elabora, CustButton* ferma)
+{
+    const int destra = ferma->x() + ferma->width();
+    const int fra = ferma->x() - (elabora->x() + elabora->width());
+    const int spazio = destra - elabora->x() - fra;
+    const int perElabora = LarghezzaComoda(elabora);
+    const int perFerma = LarghezzaComoda(ferma);
+    const int larghezza = spazio >= perElabora + perFerma
+                              ? std::min(std::max(elabora->width(), perElabora), spazio - perFerma)
+                              : spazio * perElabora / (perElabora + perFerma);
+    elabora->resize(larghezza, elabora->height());
+    ferma->setGeometry(destra - (spazio - larghezza), ferma->y(), spazio - larghezza, ferma->height());
+    const qint64 size = std::min(DimensioneAdatta(elabora), DimensioneAdatta(ferma));
+    ImpostaDidascalia(elabora, size);
+    ImpostaDidascalia(ferma, size);
+}
+
+// A stage's count keeps the room of the widest count, every column of the 55 numbers, and
+// gives the rest to the stage's caption, which shows cut what does not fit.
+void AdattaRigaFase(QLabel* fase, QLabel* conteggio)
+{
+    const int destra = conteggio->x() + conteggio->width();
+    const int piuLargo = conteggio->fontMetrics().horizontalAdvance(
+        mDB::FormatNumber(static_cast<double>(Combinazioni::Binomiale(55, 5)), 0));
+    const int spazio = destra - fase->x() - kSpazioConteggio;
+    const int larghezza = std::max(piuLargo, std::min(spazio - kLarghezzaFase, kLarghezzaConteggio));
+    conteggio->setGeometry(destra - larghezza, conteggio->y(), larghezza, conteggio->height());
+    fase->resize(spazio - larghezza, fase->height());
+}
+
 }  // namespace
 
 void contCreaSistema::CreateControls()
@@ -173,13 +261,16 @@ void contCreaSistema::CreateControls()
     addLbl(5, QStringLiteral("Imposta le condizioni da applicare"), QRect(403, 0, 299, 24), Qt::AlignLeft, true);
     addLbl(0, QStringLiteral("Seleziona i numeri da giocare"), QRect(5, 0, 299, 24), Qt::AlignLeft, true);
     lblColRidottoNum = NewLabel(this, "lblColRidottoNum", QStringLiteral("0"), QRect(1155, 235, 100, 28), kTR, right);
-    lblColSistRid = NewLabel(this, "lblColSistRid", QStringLiteral("Sistema ridotto:"), QRect(935, 235, 215, 28), kLTR);
+    lblColSistRid = NewLabel<EtichettaAccorciata>(this, "lblColSistRid", QStringLiteral("Sistema ridotto:"),
+                                                  QRect(935, 235, 215, 28), kLTR);
     lblColIntegraliNum =
         NewLabel(this, "lblColIntegraliNum", QStringLiteral("0"), QRect(1155, 145, 100, 28), kTR, right);
     lblColSistInt =
-        NewLabel(this, "lblColSistInt", QStringLiteral("Sistema integrale:"), QRect(935, 145, 215, 28), kLTR);
+        NewLabel<EtichettaAccorciata>(this, "lblColSistInt", QStringLiteral("Sistema integrale:"),
+                                      QRect(935, 145, 215, 28), kLTR);
     lblColMatriceNum = NewLabel(this, "lblColMatriceNum", QStringLiteral("0"), QRect(1155, 100, 100, 28), kTR, right);
-    lblColSistMat = NewLabel(this, "lblColSistMat", QStringLiteral("Matrice"), QRect(935, 100, 215, 28), kLTR);
+    lblColSistMat = NewLabel<EtichettaAccorciata>(this, "lblColSistMat", QStringLiteral("Matrice"),
+                                                  QRect(935, 100, 215, 28), kLTR);
     lblColCondizionateNum =
         NewLabel(this, "lblColCondizionateNum", QStringLiteral("0"), QRect(1155, 190, 100, 28), kTR, right);
     addLbl(3, QStringLiteral("Numeri delle ultime N estrazioni"), QRect(8, 462, 320, 22));
@@ -231,7 +322,8 @@ void contCreaSistema::CreateControls()
     cmdElabora = NewButton(this, "cmdElabora", QStringLiteral("Elabora sistema"), QRect(935, 25, 190, 30), kLTR);
     cmdVisualRidotto = NewButton(this, "cmdVisualRidotto", QStringLiteral("Visualizza sistema elaborato"),
                                  QRect(935, 292, 320, 30), kLTR);
-    cboRiduzione = NewPopup(this, "cboRiduzione",
+    // Its captions are longer than its box: the box shows them cut, its list whole.
+    cboRiduzione = NewPopup<PopupAccorciato>(this, "cboRiduzione",
                             {QStringLiteral("Integrale - Garanzia del 5 con 5 numeri vincenti"),
                              QStringLiteral("G4 - Garanzia del 4 con 5 numeri vincenti"),
                              QStringLiteral("G3 - Garanzia del 3 con 5 numeri vincenti"),
@@ -239,7 +331,8 @@ void contCreaSistema::CreateControls()
                             0, QRect(1025, 67, 230, 20), kLTR);
     lblRiduzione = NewLabel(this, "lblRiduzione", QStringLiteral("Riduzione: "), QRect(935, 66, 80, 22), kLT);
     lblColSistCond =
-        NewLabel(this, "lblColSistCond", QStringLiteral("Sistema condizionato:"), QRect(935, 190, 215, 28), kLTR);
+        NewLabel<EtichettaAccorciata>(this, "lblColSistCond", QStringLiteral("Sistema condizionato:"),
+                                      QRect(935, 190, 215, 28), kLTR);
     prgCond = NewProgressBar(this, "prgCond", QRect(935, 215, 320, 20));
     prgRid = NewProgressBar(this, "prgRid", QRect(935, 260, 320, 20));
 
@@ -281,7 +374,7 @@ void contCreaSistema::CreateControls()
     txtGemelliMin = NewTextField(this, "txtGemelliMin", QStringLiteral("0"), QRect(806, 322, 40, 28), 2);
     cmdDisabSel = NewButton(this, "cmdDisabSel", QStringLiteral("Disabilita sel."), QRect(260, 324, 120, 30));
     cmdAzzeraCondizioni =
-        NewButton(this, "cmdAzzeraCondizioni", QStringLiteral("Azzera condizioni"), QRect(403, 576, 160, 30));
+        NewButton(this, "cmdAzzeraCondizioni", QStringLiteral("Azzera condizioni"), kAzzeraCondizioni);
     addLbl(7, QStringLiteral("Applica algoritmo"), QRect(8, 514, 320, 22));
     cmdEseguiAlgoritmo = NewButton(this, "cmdEseguiAlgoritmo", QStringLiteral("Esegui"), QRect(8, 538, 126, 30));
     cboAlgoritmi = NewPopup(this, "cboAlgoritmi", kAzioni, 2, QRect(146, 543, 182, 20));
@@ -367,6 +460,7 @@ void contCreaSistema::OpenPage()
     txtSommaMin->move(txtSommaMin->x(), 24);
     txtSommaMax->move(txtSommaMax->x(), txtSommaMin->y());
     ResizeLine();
+    ResizeObjects();
     AzzeraCondizioni();
     PageContainer::OpenPage();
 }
@@ -380,8 +474,24 @@ void contCreaSistema::ResizeLine()
     ln3->setGeometry(400, h - 26, 913 - 400, 1);
 }
 
+void contCreaSistema::ResizeObjects()
+{
+    // The anchors have placed the controls for the page's size; on a page smaller than
+    // designed, what would no longer fit its room is given room here.
+    AdattaRigaElabora(cmdElabora, cmdFerma);
+    for (CustButton* button : {cmdVisualRidotto, cmdSalvaSistema})
+        ImpostaDidascalia(button, DimensioneAdatta(button));
+    AdattaRigaFase(lblColSistMat, lblColMatriceNum);
+    AdattaRigaFase(lblColSistInt, lblColIntegraliNum);
+    AdattaRigaFase(lblColSistCond, lblColCondizionateNum);
+    AdattaRigaFase(lblColSistRid, lblColRidottoNum);
+    const bool staSopra = kAzzeraCondizioni.bottom() + kSpazioSopraContatori < ln3->y();
+    cmdAzzeraCondizioni->setGeometry(staSopra ? kAzzeraCondizioni : kAzzeraCondizioniRaccolto);
+}
+
 void contCreaSistema::resizeEvent(QResizeEvent* event)
 {
     PageContainer::resizeEvent(event);
     ResizeLine();
+    ResizeObjects();
 }

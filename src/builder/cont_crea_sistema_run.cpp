@@ -9,7 +9,10 @@
 #include "builder/system_saving.h"
 #include "common/numeric_text.h"
 #include "db/sql_literals.h"
+#include "db/user_store.h"
+#include "db/write_failure.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "ui/busy_cursor.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/m_funz.h"
@@ -17,7 +20,9 @@
 #include "ui/page_host.h"
 #include "ui/w_nome_sistema.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -37,6 +42,44 @@ std::array<QLabel*, 4> etichette(const contCreaSistema& p)
 {
     return {p.lblColSistMat, p.lblColSistInt, p.lblColSistCond, p.lblColSistRid};
 }
+
+// The same numbers, guarantee and conditions.
+bool stesseImpostazioni(const ImpostazioniSistema& a, const ImpostazioniSistema& b)
+{
+    return a.NumeriSelezionati == b.NumeriSelezionati && a.IdxGaranzia == b.IdxGaranzia
+           && a.Condizioni == b.Condizioni;
+}
+
+// Drops the user's mouse, keyboard and wheel input to every window while it lives: a long
+// write on the UI thread leaves no half-changed page to click on.
+class InputSospeso : public QObject
+{
+public:
+    InputSospeso() { qApp->installEventFilter(this); }
+    ~InputSospeso() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 }  // namespace
 
@@ -83,6 +126,7 @@ bool contCreaSistema::CaricaRidotte(const ColonneCompatte& colonne)
     if (m_elaborazione->InCorso())
         return false;
     m_elaborazione->Ridotte() = colonne;
+    m_impostazioniRidotte = ImpostazioniPannello();
     MostraSistemaPronto(true);
     return true;
 }
@@ -141,13 +185,15 @@ void contCreaSistema::cmdElabora_Action()
 
 void contCreaSistema::AvviaProcessoMatrice()
 {
-    // What the run works on, read once, now.
+    // What the run works on, read once, now; the system it builds is described by it.
+    m_impostazioniElaborazione = ImpostazioniPannello();
     DatiElaborazione dati;
-    dati.NumeriSelezionati = oNumeri->GetNumeriSelezionati();
+    dati.NumeriSelezionati = m_impostazioniElaborazione.NumeriSelezionati;
     dati.bSistemaDaRiElaborare = bSistemaDaRiElaborare;
     dati.bIsCondizionato = IsCondizionato();
-    dati.Condizioni = CondizioniElaborazione();
-    dati.iGaranziaRidotto = cboRiduzione->currentIndex();
+    dati.Condizioni = m_impostazioniElaborazione.Condizioni;
+    dati.iGaranziaRidotto = m_impostazioniElaborazione.IdxGaranzia;
+    m_impostazioniElaborazione.TotNumSelezionati = dati.TotNumSelezionati();
     m_modificheAllAvvio = bSistemaDaRiElaborare.Changes();
 
     grdSistema->Modello()->Svuota();
@@ -194,6 +240,7 @@ void contCreaSistema::tmrFase_Action(int fase)
     }
     if (tick.esito == ElaborazioneSistema::Esito::Terminata) {
         bSistemaDaRiElaborare.ClearUnlessChangedSince(m_modificheAllAvvio);
+        m_impostazioniRidotte = m_impostazioniElaborazione;
         m_sistemaPronto = true;
         FineElaborazione();
         return;
@@ -252,22 +299,32 @@ void contCreaSistema::SalvaSistema()
 {
     if (m_elaborazione->InCorso() || !m_sistemaPronto)
         return;
-    ImpostazioniSistema impostazioni;
-    impostazioni.NumeriSelezionati = oNumeri->GetNumeriSelezionati();
-    impostazioni.TotNumSelezionati = oNumeri->TotNumSelezionati;
-    impostazioni.IdxGaranzia = cboRiduzione->currentIndex();
-    impostazioni.Condizioni = CondizioniElaborazione();
-    SS01_SISTEMI intestazione = IntestazioneSistema(impostazioni, Ridotte().size(), QDate::currentDate());
+    const QString titolo = QStringLiteral("Salva sistema");
+    if (!stesseImpostazioni(ImpostazioniPannello(), m_impostazioniRidotte))
+        mFunz::ShowDialog(titolo, QStringLiteral("Il sistema salvato sarà quello elaborato per ultimo."),
+                          QStringLiteral("Numeri, condizioni o riduzione sono cambiati dopo l'elaborazione: il "
+                                         "sistema viene salvato con i numeri, le condizioni e la riduzione con cui è "
+                                         "stato elaborato. Per salvare le scelte attuali, elabora di nuovo il sistema."),
+                          false);
+    SS01_SISTEMI intestazione = IntestazioneSistema(m_impostazioniRidotte, Ridotte().size(), QDate::currentDate());
 
     const std::optional<QString> nome = m_nameAsker(NomeSistemaProposto(intestazione));
     if (!nome)
         return;
     intestazione.SS01_NOME = *nome;
-    if (!SalvaColonneSistema(intestazione, Ridotte())) {
-        mFunz::ShowDialog(QStringLiteral("Salva sistema"), QStringLiteral("Il sistema non è stato salvato."),
-                          QStringLiteral("Si è verificato un errore nel database: nessuna parte del sistema è stata "
-                                         "scritta."),
-                          false);
+    bool salvato = false;
+    QString motivo;
+    {
+        // Millions of columns take seconds to write.
+        const BusyCursor attesa;
+        const InputSospeso sospeso;
+        salvato = SalvaColonneSistema(intestazione, Ridotte());
+        if (!salvato)
+            motivo = MotivoScritturaFallita(userDB::uDB());
+    }
+    if (!salvato) {
+        mFunz::ShowDialog(titolo, QStringLiteral("Il sistema non è stato salvato."),
+                          QStringLiteral("Nessuna parte del sistema è stata scritta. ") + motivo, false);
         return;
     }
     if (ParentWindow && ParentWindow->PaginaSistemiSalvati())

@@ -15,6 +15,7 @@ struct RunConditions {
         bool on = false;
         qint64 min = 0;
         qint64 max = 0;
+        bool operator==(const CountRange&) const = default;
     };
     // A user group of numbers and how many of them a column may hold.
     struct NumberGroup {
@@ -22,6 +23,7 @@ struct RunConditions {
         qint64 min = 0;
         qint64 max = 1;
         QList<qint64> numbers;
+        bool operator==(const NumberGroup&) const = default;
     };
 
     bool bUsaFissa1 = false;
@@ -42,4 +44,6 @@ struct RunConditions {
     // bGrp01_11 .. bGrp45_55 with their least and largest counts.
     std::array<CountRange, 5> decine;
     CountRange gemelli;  // bGemelli, iGemelliMin, iGemelliMax
+
+    bool operator==(const RunConditions&) const = default;
 };

@@ -87,6 +87,20 @@ void ModelloSistema::Svuota()
     endResetModel();
 }
 
+QString ModelloSistema::TestoColPiuLungo() const
+{
+    if (m_colonne.isEmpty())
+        return {};
+    // The longest number of a range stands at one of its ends.
+    const auto [minimo, massimo] = m_colonne.EstremiID();
+    ClsColonna colonna;
+    colonna.ID = minimo;
+    const QString primo = TestoCella(colonna, 0);
+    colonna.ID = massimo;
+    const QString ultimo = TestoCella(colonna, 0);
+    return primo.size() > ultimo.size() ? primo : ultimo;
+}
+
 QString ModelloSistema::TestoCella(const ClsColonna& colonna, int cella)
 {
     const std::array<qint64, 5> numeri{colonna.Num1, colonna.Num2, colonna.Num3, colonna.Num4, colonna.Num5};

@@ -44,6 +44,8 @@ public:
 
     // The text of one cell of a column's row.
     static QString TestoCella(const ClsColonna& colonna, int cella);
+    // Of the rows' "Col." texts, one with the most characters; empty when there are no rows.
+    QString TestoColPiuLungo() const;
 
 private:
     ColonneCompatte m_colonne;

@@ -64,7 +64,8 @@ wGruppiNumeri::wGruppiNumeri(QWidget* parent)
     oNum->ColorBorder = QColor(QRgb(0x0F7FFE));
     oNum->ColorBorderSel = QColor(QRgb(0x0F7FFE));
     oNum->ColorBorderDisable = QColor(QRgb(0x0F7FFE));
-    oNum->ColorText = QColor(QRgb(0xFFFFFE));
+    // Free numbers are the ones to pick from: dark on their white cells.
+    oNum->ColorText = mColor::WindowTopBarText();
     oNum->ColorTextSel = QColor(QRgb(0xFFFFFE));
     oNum->ColorTextDisable = QColor(QRgb(0xFFFFFF));
     oNum->TextFont = QStringLiteral("Open Sans");

@@ -6,19 +6,9 @@
 #include "db/sql_literals.h"
 #include "db/store_conventions.h"
 
-namespace {
+#include <QHash>
 
-// Every character that QString::trimmed() removes, so that SQL trims a stored code
-// exactly as the code looked up is trimmed.
-QString whiteSpace()
-{
-    QString chars;
-    for (char32_t c = 0; c <= 0xFFFF; ++c) {
-        if (QChar::isSpace(c))
-            chars.append(QChar(static_cast<char16_t>(c)));
-    }
-    return chars;
-}
+namespace {
 
 // The stored form of a link's date and time, read back; absent when NULL or unreadable.
 QDateTime storedDateTime(const RecordSet& rs, const QString& column)
@@ -35,8 +25,33 @@ QDateTime storedDateTime(const RecordSet& rs, const QString& column)
     return value;
 }
 
-bool updateRow(DbSQLite& db, const RecordSet& row, const TB01_GIOCAONLINE& rec)
+// The stored codes, trimmed, each with the rowid of the first row that holds it; none when
+// the table cannot be read.
+std::optional<QHash<QString, qint64>> storedCodes(DbSQLite& db)
 {
+    const std::optional<RecordSet> rs = db.SQLSelect(mDB::Statement({
+        QStringLiteral("select rowid as %1, TB01_CODICE").arg(QLatin1String(mDB::kRowIdColumn)),
+        QStringLiteral("from TB01_GIOCAONLINE"),
+        QStringLiteral("order by rowid;"),
+    }));
+    if (!rs) {
+        DebugLog::Write(mDB::ErrorLine(db));
+        return std::nullopt;
+    }
+    QHash<QString, qint64> rows;
+    for (int r = 0; r < rs->RecordCount(); ++r) {
+        if (rs->At(r, 1).isNull())
+            continue;
+        const QString code = rs->At(r, 1).toString().trimmed();
+        if (!rows.contains(code))
+            rows.insert(code, rs->At(r, 0).toLongLong());
+    }
+    return rows;
+}
+
+bool updateRow(DbSQLite& db, qint64 rowId, const TB01_GIOCAONLINE& rec)
+{
+    const RecordSet row({QString::fromLatin1(mDB::kRowIdColumn)}, {{QVariant(rowId)}});
     mDB::RowEditor editor(db, QStringLiteral("TB01_GIOCAONLINE"), row);
     editor.SetInteger(QStringLiteral("TB01_ID"), rec.TB01_ID);
     editor.SetDateTime(QStringLiteral("TB01_DATAREG"), rec.TB01_DATAREG);
@@ -82,23 +97,29 @@ namespace mDB {
 
 bool InsertUpdate_TB01(DbSQLite& db, const TB01_GIOCAONLINE& rec)
 {
+    return InsertUpdate_TB01(db, std::vector<TB01_GIOCAONLINE>{rec});
+}
+
+bool InsertUpdate_TB01(DbSQLite& db, const std::vector<TB01_GIOCAONLINE>& recs)
+{
     // Stored codes are compared trimmed, as the code looked up is, so that a code stored
-    // with surrounding blanks is found again instead of being added once more.
-    static const QString kWhiteSpace = SqlString(whiteSpace());
-    const QString lookup = Statement({
-        QStringLiteral("select rowid as %1, *").arg(QLatin1String(kRowIdColumn)),
-        QStringLiteral("from TB01_GIOCAONLINE"),
-        QStringLiteral("where trim(TB01_CODICE, ") + kWhiteSpace + QStringLiteral(") = ") + SqlString(rec.TB01_CODICE.trimmed()),
-        QStringLiteral("limit 1;"),
-    });
-    const std::optional<RecordSet> rs = db.SQLSelect(lookup);
-    if (db.Error()) {
-        DebugLog::Write(ErrorLine(db));
+    // with surrounding blanks is found again instead of being added once more. They are read
+    // once: a document of many links costs one pass over the table, not one per link.
+    std::optional<QHash<QString, qint64>> rows = storedCodes(db);
+    if (!rows)
         return false;
+    for (const TB01_GIOCAONLINE& rec : recs) {
+        const QString code = rec.TB01_CODICE.trimmed();
+        if (const auto row = rows->constFind(code); row != rows->cend()) {
+            if (!updateRow(db, *row, rec))
+                return false;
+            continue;
+        }
+        if (!insertRow(db, rec))
+            return false;
+        rows->insert(code, db.LastInsertRowID());
     }
-    if (rs && rs->RecordCount() > 0)
-        return updateRow(db, *rs, rec);
-    return insertRow(db, rec);
+    return true;
 }
 
 std::optional<RecordSet> GetRs_TB01(DbSQLite& db)

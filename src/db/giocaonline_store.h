@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class DbSQLite;
 
@@ -27,6 +28,10 @@ namespace mDB {
 // Stores one link: rewrites the row whose code, trimmed, equals the link's trimmed code,
 // or adds a row. The code is stored as the record holds it. True when written.
 bool InsertUpdate_TB01(DbSQLite& db, const TB01_GIOCAONLINE& rec);
+// Stores the links in their order, each as above, reading the stored codes once: a link
+// whose code an earlier one of the list added rewrites that row. Stops at the first failed
+// write: false.
+bool InsertUpdate_TB01(DbSQLite& db, const std::vector<TB01_GIOCAONLINE>& recs);
 
 // Every stored link, ascending TB01_ID; none when the table is empty or the query failed.
 std::optional<RecordSet> GetRs_TB01(DbSQLite& db);

@@ -32,7 +32,8 @@ QString StoredTime(const QString& time);
 // NaN and infinity have no literal: they give NULL.
 QString SqlDecimal(double value, qint64 decimals);
 
-// A number for display, grouped by thousands, with the separators of the user's locale.
+// A number for display, grouped by thousands, with the separators of the program's default
+// locale (QLocale(): the user's, or Italian where the system sets none).
 QString FormatNumber(double value, qint64 decimals);
 
 // A stored date shown as dd/MM/yyyy, or dd/MM/yy for the short form; the empty text when

@@ -90,6 +90,10 @@ private:
 std::unique_ptr<SS02Cursor> GetRs_SS02(qint64 idSS01, qint64 limit);
 // The same on another connection to the user database: a worker thread's own.
 std::unique_ptr<SS02Cursor> GetRs_SS02(DbSQLite& db, qint64 idSS01, qint64 limit);
+// Every column of the system idSS01 as GetRs_SS02 gives them, without reading the two keys:
+// the cursor's Record() leaves SS02_ID and SS02_ID_SS01 at -1. Reading millions of rows, two
+// values fewer a row save a tenth of the time.
+std::unique_ptr<SS02Cursor> GetRs_SS02_Colonne(qint64 idSS01);
 // Deletes every column of one system.
 bool Delete_SS02(qint64 idSS01);
 // Deletes a saved system: its columns and its header, in one transaction.

@@ -5,6 +5,8 @@
 #include "db/user_store_frame.h"
 
 #include <QStringList>
+#include <array>
+#include <sqlite3.h>
 
 namespace userDB {
 
@@ -90,9 +92,21 @@ QString insertSS01()
            + QStringLiteral(")\nvalues (") + marks.join(QStringLiteral(", ")) + QStringLiteral(");\n");
 }
 
-const QString kInsertSS02 = QStringLiteral("insert into SS02_COLONNE\n"
-                                           "(SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, SS02_NUM5)\n"
-                                           "values (?, ?, ?, ?, ?, ?, ?);\n");
+// The insert of `righe` column rows: one row a statement costs SQLite more in starting and
+// ending the statement than in storing the row.
+QString insertSS02(int righe)
+{
+    QStringList valori;
+    for (int i = 0; i < righe; ++i)
+        valori.append(QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"));
+    return QStringLiteral("insert into SS02_COLONNE\n"
+                          "(SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, SS02_NUM5)\n"
+                          "values ")
+           + valori.join(QStringLiteral(", ")) + QStringLiteral(";\n");
+}
+const QString kInsertSS02 = insertSS02(1);
+// How many columns a system's save writes with one statement.
+constexpr int kColonneBlocco = 50;
 
 const QString kTagInsertSS01 = QStringLiteral("INSERT INTO SS01_SISTEMI");
 // A new header can get the key of a deleted one (the newest system gone, or a user
@@ -102,22 +116,92 @@ const QString kDeleteColonneRimaste = QStringLiteral("delete from SS02_COLONNE\n
                                                      "where SS02_ID_SS01 = last_insert_rowid();\n");
 const QString kTagInsertSS02 = QStringLiteral("INSERT INTO SS02_COLONNE");
 
-// Column indexes of the cursor's select.
-enum ColonnaSS02 { kID, kIDSS01, kNCOL, kNUM1, kNUM2, kNUM3, kNUM4, kNUM5 };
+// Column indexes of the cursor's select: the column's number and values first, so that a
+// select of those alone reads them at the same places.
+enum ColonnaSS02 { kNCOL, kNUM1, kNUM2, kNUM3, kNUM4, kNUM5, kID, kIDSS01 };
 
-bool insertColonne(SqlStatement& statement, qint64 idSS01, const ColonneSource& next)
+// Writes the columns, in their order, to the statement's rows.
+bool scriviColonne(SqlStatement& statement, qint64 idSS01, std::span<const ClsColonna> colonne)
 {
-    ClsColonna colonna;
-    while (next(colonna)) {
-        statement.Reset();
-        const bool ok = statement.BindInt64(1, idSS01) && statement.BindInt64(2, colonna.ID)
-                        && statement.BindInt64(3, colonna.Num1) && statement.BindInt64(4, colonna.Num2)
-                        && statement.BindInt64(5, colonna.Num3) && statement.BindInt64(6, colonna.Num4)
-                        && statement.BindInt64(7, colonna.Num5) && statement.Execute();
-        if (!ok)
+    statement.Reset();
+    int indice = 0;
+    for (const ClsColonna& c : colonne) {
+        for (const qint64 valore : {idSS01, c.ID, c.Num1, c.Num2, c.Num3, c.Num4, c.Num5}) {
+            if (!statement.BindInt64(++indice, valore))
+                return false;
+        }
+    }
+    return statement.Execute();
+}
+
+// Every column of the source under the key, in the source's order: by blocks of rows, the
+// last few one by one.
+bool insertColonne(DbSQLite& db, qint64 idSS01, const ColonneSource& next)
+{
+    const std::unique_ptr<SqlStatement> blocco = db.Prepare(insertSS02(kColonneBlocco));
+    const std::unique_ptr<SqlStatement> riga = blocco ? db.Prepare(kInsertSS02) : nullptr;
+    if (!riga)
+        return false;
+    std::array<ClsColonna, kColonneBlocco> attese;
+    size_t n = 0;
+    while (next(attese[n])) {
+        if (++n == attese.size()) {
+            if (!scriviColonne(*blocco, idSS01, attese))
+                return false;
+            n = 0;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!scriviColonne(*riga, idSS01, {&attese[i], 1}))
             return false;
     }
     return true;
+}
+
+// While it lives, deleted rows are not overwritten with zeros where that costs writes of
+// their own (SQLite's "fast" secure delete): freed pages stay unwritten, and a table emptied
+// whole costs a few pages instead of all of them. Gives back the setting it found.
+class CancellazioneVeloce {
+public:
+    explicit CancellazioneVeloce(DbSQLite& db) : m_db(db)
+    {
+        const std::optional<RecordSet> rs = db.SQLSelect(QStringLiteral("pragma secure_delete;"));
+        m_prima = rs && rs->RecordCount() > 0 ? rs->At(0, 0).toLongLong() : 0;
+        db.SQLExecute(QStringLiteral("pragma secure_delete = fast;"));
+    }
+    ~CancellazioneVeloce()
+    {
+        const int code = m_db.ErrorCode();
+        const QString message = m_db.ErrorMessage();
+        m_db.SQLExecute(m_prima == 2   ? QStringLiteral("pragma secure_delete = fast;")
+                        : m_prima == 1 ? QStringLiteral("pragma secure_delete = on;")
+                                       : QStringLiteral("pragma secure_delete = off;"));
+        m_db.RestoreErrorState(code, message);
+    }
+    CancellazioneVeloce(const CancellazioneVeloce&) = delete;
+    CancellazioneVeloce& operator=(const CancellazioneVeloce&) = delete;
+
+private:
+    DbSQLite& m_db;
+    qint64 m_prima;
+};
+
+// True when the columns of the system are so many of the saved columns that emptying the
+// table and writing back the few of the other systems is faster than deleting its rows one
+// by one (each one taken out of the table and of the index): the others are at most a fifth
+// of all. Counted through the index, never further than that fifth.
+bool ColonneQuasiTutte(DbSQLite& db, qint64 idSS01)
+{
+    const std::optional<RecordSet> tutte = db.SQLSelect(QStringLiteral("select count(*) from SS02_COLONNE;"));
+    if (!tutte || tutte->RecordCount() < 1)
+        return false;
+    const qint64 soglia = tutte->At(0, 0).toLongLong() / 5;
+    const std::optional<RecordSet> altre = db.SQLSelect(
+        QStringLiteral("select (select count(*) from (select 1 from SS02_COLONNE where SS02_ID_SS01 is null limit ?2))\n"
+                       "+ (select count(*) from (select 1 from SS02_COLONNE where SS02_ID_SS01 < ?1 limit ?2))\n"
+                       "+ (select count(*) from (select 1 from SS02_COLONNE where SS02_ID_SS01 > ?1 limit ?2));\n"),
+        {idSS01, soglia + 1});
+    return altre && altre->RecordCount() > 0 && altre->At(0, 0).toLongLong() <= soglia;
 }
 
 }  // namespace
@@ -159,17 +243,10 @@ bool Insert_SS01_SS02(const SS01_SISTEMI& rec, const ColonneSource& next, qint64
         frame::LogError();
         return false;
     }
-    {
-        std::unique_ptr<SqlStatement> statement = db.Prepare(kInsertSS02);
-        if (!statement) {
-            frame::LogError();
-            return false;
-        }
-        if (!insertColonne(*statement, key, next)) {
-            db.TakeErrorState();
-            frame::LogError();
-            return false;
-        }
+    if (!insertColonne(db, key, next)) {
+        db.TakeErrorState();
+        frame::LogError();
+        return false;
     }
     if (!transaction.Commit()) {
         frame::LogError();
@@ -227,8 +304,10 @@ void SS02Cursor::MoveNext()
 SS02_COLONNE SS02Cursor::Record() const
 {
     SS02_COLONNE rec;
-    rec.SS02_ID = m_statement->Integer(kID);
-    rec.SS02_ID_SS01 = m_statement->Integer(kIDSS01);
+    if (m_statement->ColumnCount() > kIDSS01) {
+        rec.SS02_ID = m_statement->Integer(kID);
+        rec.SS02_ID_SS01 = m_statement->Integer(kIDSS01);
+    }
     rec.SS02_NCOL = m_statement->Integer(kNCOL);
     rec.SS02_NUM1 = m_statement->Integer(kNUM1);
     rec.SS02_NUM2 = m_statement->Integer(kNUM2);
@@ -252,15 +331,19 @@ ClsColonna SS02Cursor::Colonna() const
 
 std::unique_ptr<SS02Cursor> GetRs_SS02(qint64 idSS01, qint64 limit) { return GetRs_SS02(uDB(), idSS01, limit); }
 
-std::unique_ptr<SS02Cursor> GetRs_SS02(DbSQLite& db, qint64 idSS01, qint64 limit)
-{
-    QVariantList binds{idSS01};
-    const QString sql = QStringLiteral("select SS02_ID, SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, "
-                                       "SS02_NUM4, SS02_NUM5\n"
+namespace {
+
+const QString kNumeriSS02 = QStringLiteral("select SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, SS02_NUM5");
+const QString kChiaviSS02 = QStringLiteral(", SS02_ID, SS02_ID_SS01");
+const QString kDaSS02 = QStringLiteral("\n"
                                        "from SS02_COLONNE\n"
                                        "where SS02_ID_SS01 = ?\n"
-                                       "order by SS02_NCOL asc, SS02_ID asc\n")
-                        + frame::Limit(limit, binds);
+                                       "order by SS02_NCOL asc, SS02_ID asc\n");
+
+// The cursor of a select of SS02_COLONNE, on its first row; none when it fails (logged) or
+// finds no row.
+std::unique_ptr<SS02Cursor> apriCursore(DbSQLite& db, const QString& sql, const QVariantList& binds)
+{
     std::unique_ptr<SqlStatement> statement = db.Prepare(sql);
     if (!statement || !statement->BindAll(binds)) {
         db.TakeErrorState();
@@ -273,6 +356,19 @@ std::unique_ptr<SS02Cursor> GetRs_SS02(DbSQLite& db, qint64 idSS01, qint64 limit
     return cursor;
 }
 
+}  // namespace
+
+std::unique_ptr<SS02Cursor> GetRs_SS02(DbSQLite& db, qint64 idSS01, qint64 limit)
+{
+    QVariantList binds{idSS01};
+    return apriCursore(db, kNumeriSS02 + kChiaviSS02 + kDaSS02 + frame::Limit(limit, binds), binds);
+}
+
+std::unique_ptr<SS02Cursor> GetRs_SS02_Colonne(qint64 idSS01)
+{
+    return apriCursore(uDB(), kNumeriSS02 + kDaSS02, {idSS01});
+}
+
 bool Delete_SS02(qint64 idSS01)
 {
     return frame::Write(QStringLiteral("delete from SS02_COLONNE\n"
@@ -282,14 +378,38 @@ bool Delete_SS02(qint64 idSS01)
 
 bool Delete_SS01(qint64 idSS01)
 {
-    return frame::WriteTogether({
-        {QStringLiteral("delete from SS02_COLONNE\n"
-                        "where SS02_ID_SS01 = ?;\n"),
-         {idSS01}, QStringLiteral("DELETE SS02_COLONNE")},
-        {QStringLiteral("delete from SS01_SISTEMI\n"
-                        "where SS01_ID = ?;\n"),
-         {idSS01}, QStringLiteral("DELETE SS01_SISTEMI")},
-    });
+    DbSQLite& db = uDB();
+    const CancellazioneVeloce veloce(db);
+    const bool svuota = ColonneQuasiTutte(db, idSS01);
+    std::vector<frame::Step> steps;
+    if (svuota) {
+        steps = {
+            {QStringLiteral("create temp table QR_SS02_RESTANTI as\n"
+                            "select * from SS02_COLONNE\n"
+                            "where SS02_ID_SS01 is not ?;\n"),
+             {idSS01}, {}},
+            {QStringLiteral("delete from SS02_COLONNE;\n"), {}, QStringLiteral("DELETE SS02_COLONNE")},
+            {QStringLiteral("insert into SS02_COLONNE\n"
+                            "select * from temp.QR_SS02_RESTANTI;\n"),
+             {}, {}},
+            {QStringLiteral("drop table temp.QR_SS02_RESTANTI;\n"), {}, {}},
+        };
+    } else {
+        steps = {{QStringLiteral("delete from SS02_COLONNE\n"
+                                 "where SS02_ID_SS01 = ?;\n"),
+                  {idSS01}, QStringLiteral("DELETE SS02_COLONNE")}};
+    }
+    steps.push_back({QStringLiteral("delete from SS01_SISTEMI\n"
+                                    "where SS01_ID = ?;\n"),
+                     {idSS01}, QStringLiteral("DELETE SS01_SISTEMI")});
+    if (!frame::WriteTogether(steps))
+        return false;
+    // The deleted rows went through the write-ahead log: it goes back to nothing rather
+    // than keeping the size of the system.
+    if (sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        DebugLog::Write(QStringLiteral("userDB.Delete_SS01 - checkpoint - ")
+                        + QString::fromUtf8(sqlite3_errmsg(db.Handle())));
+    return true;
 }
 
 }  // namespace userDB

@@ -2,8 +2,8 @@
 
 #include "common/debug_log.h"
 #include "db/user_store.h"
+#include "db/write_failure.h"
 #include "printing/m_stampa.h"
-#include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +31,19 @@ constexpr BoxDesign kBoxes[] = {{25, 130, 125}, {165, 70, 65}, {245, 190, 185}, 
 constexpr int kBoxLeft = 5;
 constexpr int kBoxWidth = 690;
 constexpr int kCompactHeight = 680;
+
+// The slip picture and, to its right, the column of the help text (and, in the compact
+// layout, of the buttons), which keeps 20 pixels from the page's right edge. Where the page
+// is too narrow for the column's texts, the picture is drawn smaller to make room.
+constexpr QRect kCanvas{707, 20, 300, 616};
+constexpr int kCanvasSmallest = 140;
+constexpr int kGap = 12;
+constexpr int kRightMargin = 20;
+constexpr int kHelpTop = 20;
+constexpr int kHelpHeight = 411;
+constexpr int kCompactButtonWidth = 210;
+// Room a button keeps on each side of its caption.
+constexpr int kCaptionPadding = 8;
 
 // A calibration field with its caption: its box, its place on the page in the full layout
 // and the guide it shows on the slip. In the order of the Tab key, which is also the order
@@ -81,7 +97,24 @@ const char* const kHelpLines[] = {
     "",
 };
 
-QFont pageFont(bool bold) { return ControlStyle::Font(QStringLiteral("Open Sans"), 14, bold); }
+const QString kTitolo = QStringLiteral("Impostazioni di stampa");
+
+// The text of field i for a stored calibration, with the field's decimals; the reset text
+// when there is none.
+QString testoSalvato(const std::optional<IM01_IMP_STAMPANTE>& rec, size_t i)
+{
+    const mStampa::CampoCalibrazione& campo = mStampa::CampiCalibrazione()[i];
+    return rec ? mFunz::FormatText((*rec).*campo.colonna, campo.decimali) : QString::fromLatin1(campo.testoReset);
+}
+
+// The width of a button's caption at a text size.
+qreal captionWidth(const CustButton* button, qint64 size)
+{
+    return ControlStyle::TextExtent(ControlStyle::Font(button->TextFont, size, button->TextBold), button->Caption(), 0)
+        .width();
+}
+
+QFont pageFont(bool bold, qint64 size = 14) { return ControlStyle::Font(QStringLiteral("Open Sans"), size, bold); }
 
 void setTextColour(QLabel* label, const QColor& colour)
 {
@@ -202,16 +235,15 @@ void contImpStampante::CreateControls()
     cnvSchedina = new QWidget(this);
     cnvSchedina->setObjectName(QStringLiteral("cnvSchedina"));
     cnvSchedina->setFocusPolicy(Qt::NoFocus);
-    cnvSchedina->setGeometry(707, 20, 300, 616);
+    cnvSchedina->setGeometry(kCanvas);
     cnvSchedina->installEventFilter(this);
 
     QStringList help;
     for (const char* line : kHelpLines)
         help.append(QString::fromUtf8(line));
-    m_lbl[1] = newLabel(this, help.join(QLatin1Char('\n')), QRect(1019, 20, 221, 411), false);
+    m_lbl[1] = newLabel(this, help.join(QLatin1Char('\n')), QRect(1019, kHelpTop, 221, kHelpHeight), false);
     m_lbl[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lbl[1]->setWordWrap(true);
-    Anchors::Set(m_lbl[1], Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge, kDesignSize);
 
     const struct {
         CustButton** button;
@@ -247,20 +279,42 @@ void contImpStampante::OpenPage()
 
 void contImpStampante::ResizeObjects()
 {
+    // The column is as wide as the widest caption of the compact buttons needs.
+    int needed = kCompactButtonWidth;
+    for (const CustButton* button : {cmdSalvaImpStampa, cmdStampaDiProva, cmdResetDefault})
+        needed = std::max(needed, static_cast<int>(std::ceil(captionWidth(button, 14))) + 2 * kCaptionPadding);
+    const int canvasWidth = std::clamp(width() - kCanvas.left() - kGap - needed - kRightMargin, kCanvasSmallest,
+                                       kCanvas.width());
+    cnvSchedina->setGeometry(kCanvas.left(), kCanvas.top(), canvasWidth, kCanvas.height() * canvasWidth / kCanvas.width());
+    const int column = kCanvas.left() + canvasWidth + kGap;
+    const int columnWidth = std::max(width() - kRightMargin - column, 0);
+    m_lbl[1]->setGeometry(column, kHelpTop, columnWidth, kHelpHeight);
+    m_lbl[1]->setFont(pageFont(false, ControlStyle::FittingTextSize(QStringLiteral("Open Sans"), 14, false, m_lbl[1]->text(),
+                                                                    m_lbl[1]->size())));
+
     if (height() <= kCompactHeight) {
         for (size_t b = 0; b < m_rct.size(); ++b) {
             const int top = b == 0 ? m_rct[0]->y() : m_rct[b - 1]->geometry().bottom() + 1 + 5;
             m_rct[b]->setGeometry(kBoxLeft, top, kBoxWidth, kBoxes[b].compactHeight);
         }
-        cmdSalvaImpStampa->setGeometry(1019, 485, 210, 30);
-        cmdStampaDiProva->setGeometry(1019, cmdSalvaImpStampa->geometry().bottom() + 1 + 10, 210, 30);
-        cmdResetDefault->setGeometry(1019, cmdStampaDiProva->geometry().bottom() + 1 + 10, 210, 30);
+        const int buttonWidth = std::min(kCompactButtonWidth, columnWidth);
+        cmdSalvaImpStampa->setGeometry(column, 485, buttonWidth, 30);
+        cmdStampaDiProva->setGeometry(column, cmdSalvaImpStampa->geometry().bottom() + 1 + 10, buttonWidth, 30);
+        cmdResetDefault->setGeometry(column, cmdStampaDiProva->geometry().bottom() + 1 + 10, buttonWidth, 30);
     } else {
         for (size_t b = 0; b < m_rct.size(); ++b)
             m_rct[b]->setGeometry(kBoxLeft, kBoxes[b].top, kBoxWidth, kBoxes[b].height);
         cmdSalvaImpStampa->setGeometry(5, 650, 225, 30);
         cmdStampaDiProva->setGeometry(242, cmdSalvaImpStampa->y(), 220, 30);
         cmdResetDefault->setGeometry(474, cmdSalvaImpStampa->y(), 220, 30);
+    }
+    // A caption that its button cannot hold is set smaller.
+    for (CustButton* button : {cmdSalvaImpStampa, cmdStampaDiProva, cmdResetDefault}) {
+        qint64 size = 14;
+        while (size > 9 && captionWidth(button, size) > button->width() - 2 * kCaptionPadding)
+            --size;
+        button->TextSize = size;
+        button->update();
     }
 }
 
@@ -275,39 +329,62 @@ void contImpStampante::resizeEvent(QResizeEvent* event)
 void contImpStampante::LoadSettings()
 {
     const std::optional<IM01_IMP_STAMPANTE> rec = userDB::GetClass_IM01();
-    if (!rec) {
+    if (!rec)
         DebugLog::Write(QStringLiteral("contImpStampante.LoadSettings - calibrazione non letta: valori di default"));
-        ResetDefaultSettings();
-        return;
-    }
-    const auto campi = mStampa::CampiCalibrazione();
     for (size_t i = 0; i < m_campi.size(); ++i)
-        m_campi[i]->setText(mFunz::FormatText((*rec).*campi[i].colonna, campi[i].decimali));
+        m_campi[i]->setText(testoSalvato(rec, i));
 }
 
-void contImpStampante::SaveSettings()
+bool contImpStampante::SaveSettings()
 {
     IM01_IMP_STAMPANTE rec;
     rec.IM01_ID = 1;
+    QStringList rifiuti;
+    QList<size_t> rifiutati;
     const auto campi = mStampa::CampiCalibrazione();
-    for (size_t i = 0; i < m_campi.size(); ++i)
-        rec.*campi[i].colonna = mStampa::LeggiValore(m_campi[i]->text());
-    userDB::Update_IM01(rec);
+    for (size_t i = 0; i < m_campi.size(); ++i) {
+        const mStampa::ValoreCampo letto = mStampa::LeggiCampo(campi[i], m_campi[i]->text());
+        if (!letto.rifiuto.isEmpty()) {
+            rifiuti.append(m_lbl[i + 2]->text() + QStringLiteral(": ") + letto.rifiuto);
+            rifiutati.append(i);
+        }
+        rec.*campi[i].colonna = letto.valore;
+    }
+    if (!rifiuti.isEmpty()) {
+        // Nothing is stored; the refused fields show their stored values again, the others
+        // keep what was typed.
+        const std::optional<IM01_IMP_STAMPANTE> stored = userDB::GetClass_IM01();
+        for (const size_t i : rifiutati)
+            m_campi[i]->setText(testoSalvato(stored, i));
+        mFunz::ShowDialog(kTitolo, QStringLiteral("Impostazioni non salvate"),
+                          rifiuti.join(QLatin1Char('\n'))
+                              + QStringLiteral("\n\nI campi indicati mostrano di nuovo il valore salvato."),
+                          false);
+        m_campi[rifiutati.first()]->setFocus();
+        return false;
+    }
+    if (userDB::Update_IM01(rec) == userDB::Update_IM01_Result::Failed) {
+        const QString motivo = MotivoScritturaFallita(userDB::uDB());
+        LoadSettings();
+        mFunz::ShowDialog(kTitolo, QStringLiteral("Salvataggio non riuscito"),
+                          QStringLiteral("Le impostazioni di stampa non sono state salvate.\n\n") + motivo, false);
+        return false;
+    }
+    return true;
 }
 
 void contImpStampante::ResetDefaultSettings()
 {
-    const auto campi = mStampa::CampiCalibrazione();
     for (size_t i = 0; i < m_campi.size(); ++i)
-        m_campi[i]->setText(QString::fromLatin1(campi[i].testoReset));
+        m_campi[i]->setText(testoSalvato(std::nullopt, i));
 }
 
 void contImpStampante::cmdSalvaImpStampa_Action() { SaveSettings(); }
 
 void contImpStampante::cmdStampaDiProva_Action()
 {
-    SaveSettings();
-    mStampa::AvviaTestDiStampa();
+    if (SaveSettings())
+        mStampa::AvviaTestDiStampa();
 }
 
 void contImpStampante::cmdResetDefault_Action() { ResetDefaultSettings(); }
@@ -317,7 +394,13 @@ void contImpStampante::cmdResetDefault_Action() { ResetDefaultSettings(); }
 bool contImpStampante::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cnvSchedina && event->type() == QEvent::Paint) {
+        // Picture and guides are drawn for the designed canvas, scaled to the canvas's size.
         QPainter g(cnvSchedina);
+        if (cnvSchedina->width() != kCanvas.width()) {
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            g.scale(static_cast<qreal>(cnvSchedina->width()) / kCanvas.width(),
+                    static_cast<qreal>(cnvSchedina->height()) / kCanvas.height());
+        }
         g.drawPixmap(0, 0, ImgSchedina());
         cnvSchedina_Paint(g);
         return true;
@@ -340,7 +423,7 @@ void contImpStampante::campo_GotFocus(size_t index)
 // The pen lies to the right of and below the points it is given, as wide as it is high.
 void contImpStampante::cnvSchedina_Paint(QPainter& g)
 {
-    const Guide lines = guide(iCurrfocus, cnvSchedina->width(), cnvSchedina->height());
+    const Guide lines = guide(iCurrfocus, kCanvas.width(), kCanvas.height());
     if (lines.pen == 0)
         return;
     g.translate(lines.pen / 2.0, lines.pen / 2.0);

@@ -24,8 +24,11 @@ public:
 
     // Fills the fields from the stored calibration (the reset values when it cannot be read).
     void LoadSettings();
-    // Writes the fields into the stored calibration, each read as the number it begins with.
-    void SaveSettings();
+    // Writes the fields into the stored calibration. A field that is not a number, or a zoom
+    // factor or size that is not above zero, is refused: nothing is stored, a message names
+    // the field and the field shows its stored value again. A failed write is said in a
+    // message and the fields show what is stored. True when the calibration was stored.
+    bool SaveSettings();
     // Puts the default values in the fields; nothing is stored.
     void ResetDefaultSettings();
     // Places the boxes and the buttons for the page's height: compact up to 680 pixels.

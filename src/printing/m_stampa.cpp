@@ -1,13 +1,16 @@
 #include "printing/m_stampa.h"
 
-#include "common/debug_log.h"
 #include "db/user_store.h"
 #include "printing/print_dialogs.h"
+#include "printing/print_job.h"
 #include "printing/slip_geometry.h"
 #include "printing/summary_sheet_layout.h"
+#include "ui/busy_cursor.h"
 #include "ui/control_style.h"
+#include "ui/m_funz.h"
 #include "ui/program_picture.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
@@ -17,6 +20,8 @@ const QList<ClsColonna>* VirtualRidotte = nullptr;
 QPointer<QWidget> wVirtualPrint;
 
 namespace {
+
+const QString kTitoloSchedine = QStringLiteral("Stampa schedine");
 
 // The logo's designed size, whose room the header keeps when the picture cannot be read.
 constexpr QSizeF kLogo{190, 38};
@@ -66,6 +71,13 @@ void disegna(QPainter& g, const QList<SheetItem>& items, const QPixmap& logo)
     }
 }
 
+// The header of page `page` of the summary sheet, laid out.
+Testata testataDi(const ImpostazionePagina& ps, const QVariantMap& sys, const QColor& c, int page, const QPixmap& logo)
+{
+    const QSizeF logoSize = logo.isNull() ? kLogo : logo.deviceIndependentSize();
+    return TestataProspetto(sys, c.rgb() & 0xFFFFFF, ps.Area, ps.Area.width(), page, logoSize);
+}
+
 // Marks are filled ellipses in black with no outline.
 void penneMarcatori(QPainter& g)
 {
@@ -73,27 +85,19 @@ void penneMarcatori(QPainter& g)
     g.setBrush(Qt::black);
 }
 
-// A new page setup with the platform's defaults, confirmed in both dialogs; false when
-// either was cancelled.
-bool confermaStampa(QPrinter& printer, QWidget* pageSetupOwner, QWidget* printOwner)
-{
-    PrintDialogs& dialogs = PrintDialogs::current();
-    return dialogs.PageSetup(printer, pageSetupOwner) && dialogs.Print(printer, printOwner);
-}
-
-// Opens the painter on the printer in units of 1/72 inch.
-bool apriPagine(QPrinter& printer, QPainter& g, const char* caller)
-{
-    if (!g.begin(&printer)) {
-        DebugLog::Write(QStringLiteral("mStampa.") + QLatin1String(caller) + QStringLiteral(" - stampa non avviata"));
-        return false;
-    }
-    const qreal scale = printer.resolution() / 72.0;
-    g.scale(scale, scale);
-    return true;
-}
-
 }  // namespace
+
+bool ConfermaSchedine(qint64 schedine)
+{
+    // Each slip is a play slip fed into the printer.
+    constexpr qint64 kSenzaDomanda = 300;
+    if (schedine <= kSenzaDomanda)
+        return true;
+    const QString quante = QLocale(QLocale::Italian).toString(schedine);
+    return mFunz::ShowQuestionYesNo(kTitoloSchedine, QStringLiteral("Stampare ") + quante + QStringLiteral(" schedine?"),
+                                    QStringLiteral("La stampa occupa ") + quante
+                                        + QStringLiteral(" schedine, una per pagina, e può durare a lungo."));
+}
 
 ImpostazionePagina ImpostazioneDi(const QPrinter& printer)
 {
@@ -101,14 +105,14 @@ ImpostazionePagina ImpostazioneDi(const QPrinter& printer)
     return {layout.fullRectPoints().size(), layout.paintRectPoints().size()};
 }
 
-void DisegnaSchedine(QPainter& g, const ImpostazionePagina& ps, const QList<ClsColonna>& colonne, qint64 start,
-                     bool all, const std::function<void()>& nuovaPagina)
+void DisegnaSchedine(LavoroDiStampa& lavoro, const ImpostazionePagina& ps, const QList<ClsColonna>& colonne,
+                     const QList<Schedina>& schedine)
 {
     const SlipGeometry slip(Impostazioni(), ps.Foglio.width(), ps.Foglio.height());
-    const QList<Schedina> schedine = Schedine(colonne.size(), start, all);
-    for (qsizetype s = 0; s < schedine.size(); ++s) {
-        if (s > 0)
-            nuovaPagina();
+    for (qsizetype s = 0; s < schedine.size() && !lavoro.Concluso(); ++s) {
+        if (!lavoro.Pagina(s + 1))
+            continue;
+        QPainter& g = lavoro.g();
         penneMarcatori(g);
         for (int k = 1; k <= schedine[s].count; ++k) {
             const ClsColonna& colonna = colonne[schedine[s].first + k - 1];
@@ -144,65 +148,78 @@ int StampaProspettoSuA4_Testata(QPainter& g, const ImpostazionePagina& ps, const
                                 int page)
 {
     const QPixmap logo = ImgQuintaroll();
-    const QSizeF logoSize = logo.isNull() ? kLogo : logo.deviceIndependentSize();
-    const Testata testata = TestataProspetto(sys, c.rgb() & 0xFFFFFF, ps.Area, ps.Area.width(), page, logoSize);
+    const Testata testata = testataDi(ps, sys, c, page, logo);
     disegna(g, testata.items, logo);
     return testata.corpo;
 }
 
-void DisegnaProspetto(QPainter& g, const ImpostazionePagina& ps, const QVariantMap& sys, const QColor& c,
-                      const std::function<void()>& nuovaPagina)
+void DisegnaProspetto(LavoroDiStampa& lavoro, const ImpostazionePagina& ps, const QVariantMap& sys, const QColor& c)
 {
-    const int top = StampaProspettoSuA4_Testata(g, ps, sys, c, 1);
+    // Pages outside the print dialog's range are laid out but not drawn.
+    bool stampata = false;
+    const auto pagina = [&](int page) {
+        stampata = lavoro.Pagina(page);
+        return stampata ? StampaProspettoSuA4_Testata(lavoro.g(), ps, sys, c, page)
+                        : testataDi(ps, sys, c, page, ImgQuintaroll()).corpo;
+    };
+    const int top = pagina(1);
     const std::unique_ptr<userDB::SS02Cursor> rs = userDB::GetRs_SS02(sys.value(QStringLiteral("SS01_ID")).toLongLong(), 0);
     if (!rs)
         return;
-    CorpoProspetto corpo(ps.Area, top, [&](int page) {
-        nuovaPagina();
-        return StampaProspettoSuA4_Testata(g, ps, sys, c, page);
-    });
-    for (; !rs->AfterLastRow(); rs->MoveNext()) {
+    CorpoProspetto corpo(ps.Area, top, pagina);
+    for (; !rs->AfterLastRow() && !lavoro.Concluso(); rs->MoveNext()) {
+        const QPoint at = corpo.Prossima();
+        if (!stampata)
+            continue;
         const SS02_COLONNE rec = rs->Record();
         const QStringList numeri = {QString::number(rec.SS02_NUM1), QString::number(rec.SS02_NUM2),
                                     QString::number(rec.SS02_NUM3), QString::number(rec.SS02_NUM4),
                                     QString::number(rec.SS02_NUM5)};
-        disegna(g, RigaProspetto(corpo.Prossima(), numeri), QPixmap());
+        disegna(lavoro.g(), RigaProspetto(at, numeri), QPixmap());
     }
 }
 
 void StampaSchedine(qint64 start, bool all)
 {
     LoadSettings();
-    QPrinter printer(QPrinter::HighResolution);
-    if (!confermaStampa(printer, wVirtualPrint, wVirtualPrint))
-        return;
-    QPainter g;
-    if (!apriPagine(printer, g, "StampaSchedine"))
-        return;
     const QList<ClsColonna> nessuna;
-    DisegnaSchedine(g, ImpostazioneDi(printer), VirtualRidotte ? *VirtualRidotte : nessuna, start, all,
-                    [&] { printer.newPage(); });
+    const QList<ClsColonna>& colonne = VirtualRidotte ? *VirtualRidotte : nessuna;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Schedine"));
+    if (!ConfermaStampa(printer, wVirtualPrint, wVirtualPrint))
+        return;
+    const QList<Schedina> schedine = Schedine(colonne.size(), start, all);
+    LavoroDiStampa lavoro(printer, kTitoloSchedine);
+    if (!ConfermaSchedine(lavoro.Scelte(schedine.size())))
+        return;
+    const BusyCursor busy;
+    DisegnaSchedine(lavoro, ImpostazioneDi(printer), colonne, schedine);
+    lavoro.Termina();
 }
 
 void AvviaTestDiStampa()
 {
     LoadSettings();
     QPrinter printer(QPrinter::HighResolution);
-    if (!confermaStampa(printer, nullptr, wVirtualPrint))
+    printer.setDocName(QStringLiteral("Test di stampa"));
+    if (!ConfermaStampa(printer, nullptr, wVirtualPrint))
         return;
-    QPainter g;
-    if (apriPagine(printer, g, "AvviaTestDiStampa"))
-        DisegnaTestDiStampa(g, ImpostazioneDi(printer));
+    LavoroDiStampa lavoro(printer, QStringLiteral("Test di stampa"));
+    if (lavoro.Pagina(1))
+        DisegnaTestDiStampa(lavoro.g(), ImpostazioneDi(printer));
+    lavoro.Termina();
 }
 
 void StampaProspettoSuA4(const QVariantMap& sys, const QColor& c)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!confermaStampa(printer, wVirtualPrint, wVirtualPrint))
+    printer.setDocName(QStringLiteral("Prospetto"));
+    if (!ConfermaStampa(printer, wVirtualPrint, wVirtualPrint))
         return;
-    QPainter g;
-    if (apriPagine(printer, g, "StampaProspettoSuA4"))
-        DisegnaProspetto(g, ImpostazioneDi(printer), sys, c, [&] { printer.newPage(); });
+    LavoroDiStampa lavoro(printer, QStringLiteral("Stampa prospetto"));
+    const BusyCursor busy;
+    DisegnaProspetto(lavoro, ImpostazioneDi(printer), sys, c);
+    lavoro.Termina();
 }
 
 }  // namespace mStampa

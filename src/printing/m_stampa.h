@@ -2,6 +2,8 @@
 
 #include "db/records.h"
 #include "printing/printer_calibration.h"
+#include "printing/print_job.h"
+#include "printing/slip_geometry.h"
 
 #include <QColor>
 #include <QList>
@@ -9,7 +11,6 @@
 #include <QSize>
 #include <QVariantMap>
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -17,7 +18,9 @@ class QPrinter;
 // Printing: the columns of a saved system on the game's play slips, five to a slip, where
 // the printer calibration puts them; the calibration test page; the A4 summary sheet of a
 // saved system. Every print makes a new page setup, shows the page-setup dialog and then
-// the print dialog (PrintDialogs), and ends silently when either is cancelled.
+// the print dialog (ConfermaStampa), and ends silently when either is cancelled. The job
+// keeps the page layout accepted in page setup and prints only the pages of the print
+// dialog's range.
 //
 // The saved-systems page prints through this module: before each print it points
 // VirtualRidotte at its own list of the selected system's columns and wVirtualPrint at the
@@ -34,8 +37,13 @@ extern QPointer<QWidget> wVirtualPrint;
 
 // Loads the calibration, then prints the columns of VirtualRidotte from position `start`
 // (counted from 1) five to a slip, one slip per page: with `all` slip after slip until the
-// columns run out, without it one slip only. Both dialogs are owned by wVirtualPrint.
+// columns run out, without it one slip only. Both dialogs are owned by wVirtualPrint. A print
+// of more than a few hundred slips asks first, saying how many.
 void StampaSchedine(qint64 start, bool all);
+
+// Whether a print of this many slips goes on: more than 300 are asked for first, saying how
+// many. The slips are those of the print dialog's range.
+bool ConfermaSchedine(qint64 schedine);
 
 // Loads the calibration and prints one page with the whole calibrated layout: a title, the
 // outline and label of every panel, every box position and every Extra box marked. The
@@ -57,16 +65,16 @@ struct ImpostazionePagina {
 ImpostazionePagina ImpostazioneDi(const QPrinter& printer);
 
 // The drawing of the prints, on a painter whose units are 1/72 inch from the top-left
-// corner of the drawable area; `nuovaPagina` starts the next page.
+// corner of the drawable area.
 
-// The slips of StampaSchedine, with the calibration as last loaded.
-void DisegnaSchedine(QPainter& g, const ImpostazionePagina& ps, const QList<ClsColonna>& colonne, qint64 start,
-                     bool all, const std::function<void()>& nuovaPagina);
+// The slips of StampaSchedine (from Schedine), with the calibration as last loaded; slip s
+// (from 0) is page s + 1 of the job.
+void DisegnaSchedine(LavoroDiStampa& lavoro, const ImpostazionePagina& ps, const QList<ClsColonna>& colonne,
+                     const QList<Schedina>& schedine);
 // The test page of AvviaTestDiStampa, with the calibration as last loaded.
 void DisegnaTestDiStampa(QPainter& g, const ImpostazionePagina& ps);
 // The pages of StampaProspettoSuA4.
-void DisegnaProspetto(QPainter& g, const ImpostazionePagina& ps, const QVariantMap& sys, const QColor& c,
-                      const std::function<void()>& nuovaPagina);
+void DisegnaProspetto(LavoroDiStampa& lavoro, const ImpostazionePagina& ps, const QVariantMap& sys, const QColor& c);
 // The header of page `page` of the summary sheet; returns the y from which the body is drawn.
 int StampaProspettoSuA4_Testata(QPainter& g, const ImpostazionePagina& ps, const QVariantMap& sys, const QColor& c,
                                 int page);

@@ -1,7 +1,11 @@
 #include "printing/print_dialogs.h"
 
+#include "common/debug_log.h"
+
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -40,4 +44,17 @@ PrintDialogs* PrintDialogs::install(PrintDialogs* dialogs)
     PrintDialogs* previous = installed();
     installed() = dialogs;
     return previous;
+}
+
+bool ConfermaStampa(QPrinter& printer, QWidget* pageSetupOwner, QWidget* printOwner)
+{
+    PrintDialogs& dialogs = PrintDialogs::current();
+    if (!dialogs.PageSetup(printer, pageSetupOwner))
+        return false;
+    const QPageLayout accepted = printer.pageLayout();
+    if (!dialogs.Print(printer, printOwner))
+        return false;
+    if (!printer.setPageLayout(accepted))
+        DebugLog::Write(QStringLiteral("ConfermaStampa - la stampante non accetta il formato ") + accepted.pageSize().name());
+    return true;
 }

@@ -21,3 +21,9 @@ public:
     // Installs dialogs (not owned); nullptr restores Qt's. Returns the previous ones.
     static PrintDialogs* install(PrintDialogs* dialogs);
 };
+
+// The page-setup dialog and then the print dialog of a new print on `printer`; false when
+// either was cancelled. The page layout accepted in page setup is the job's: Qt's print
+// dialog can replace it (a custom paper size comes back as Letter), so it is set again once
+// the print dialog has been accepted.
+bool ConfermaStampa(QPrinter& printer, QWidget* pageSetupOwner, QWidget* printOwner);

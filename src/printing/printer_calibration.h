@@ -3,6 +3,7 @@
 #include "db/records.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 // The printer calibration: where the play slip lies on the printer's page and where its
@@ -41,19 +42,30 @@ const Calibrazione& Impostazioni();
 void LoadSettings();
 
 // One calibration value as the calibration page edits it, in the page's order: its column,
-// its setting, the decimals its field shows and the text that resets it.
+// its setting, the decimals its field shows (which are those the store keeps), the text that
+// resets it and whether it must be above zero: a zoom factor or a size, which at zero or
+// below leaves nothing visible on the slip.
 struct CampoCalibrazione {
     double IM01_IMP_STAMPANTE::*colonna;
     double Calibrazione::*impostazione;
     int decimali;
     const char* testoReset;
+    bool positivo;
 };
 std::span<const CampoCalibrazione> CampiCalibrazione();
 
-// The number at the start of a calibration field (NumericValue), with a comma read as the
-// decimal point. Reading stops at the first character that cannot continue it, so no
-// exponent, NaN or infinity is ever read; a text that does not begin with a number, or a
-// number too large to hold, reads as 0.
-double LeggiValore(const QString& text);
+// The number a calibration field holds: decimal digits with a point or a comma before the
+// decimals, an optional sign and blanks around them. None for any other text: empty,
+// letters, units, an exponent, a second separator, or a number too large to hold.
+std::optional<double> LeggiValore(const QString& text);
+
+// A field's text read for saving: its value, or why it cannot be stored (in the words of the
+// page's message): it is not a number, or the field must be above zero and the value, kept
+// with the field's decimals, is not.
+struct ValoreCampo {
+    double valore = 0;
+    QString rifiuto;  // empty when the value can be stored
+};
+ValoreCampo LeggiCampo(const CampoCalibrazione& campo, const QString& text);
 
 }  // namespace mStampa

@@ -6,12 +6,14 @@
 #include "db/archive_store.h"
 #include "db/sql_literals.h"
 #include "db/user_store.h"
+#include "db/write_failure.h"
 #include "printing/m_stampa.h"
 #include "saved/csv_export.h"
 #include "saved/reload_into_builder.h"
 #include "saved/saved_columns_model.h"
 #include "saved/saved_tables.h"
 #include "ui/anchors.h"
+#include "ui/busy_cursor.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/file_dialogs.h"
@@ -22,7 +24,6 @@
 #include "ui/page_host.h"
 #include "ui/w_nome_sistema.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +52,14 @@ QStringList Texts(const std::array<QLineEdit*, 5>& fields)
     for (const QLineEdit* field : fields)
         texts.append(field->text());
     return texts;
+}
+
+// A failed write's explanation followed by why the user database refused it; asked right
+// after the write, before another statement replaces the reason.
+QString ConMotivo(const QString& spiegazione)
+{
+    const QString lineEnd = PlatformLineEnd();
+    return spiegazione + lineEnd + lineEnd + MotivoScritturaFallita(userDB::uDB());
 }
 
 }  // namespace
@@ -161,7 +171,8 @@ void contSistemiSalvati::CreateControls()
     grdColonne->setObjectName(QStringLiteral("grdColonne"));
     grdColonne->setFont(system);
     grdColonne->setModel(m_colonne.get());
-    grdColonne->SetColumnWidths(QStringLiteral("50,*,*,*,*,*,*,40"));
+    adattaColonnaCol();
+    connect(m_colonne.get(), &QAbstractItemModel::modelReset, this, &contSistemiSalvati::adattaColonnaCol);
     grdColonne->setGeometry(925, 25, 330, 620);
     Anchors::Set(grdColonne, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, kDesignSize);
 
@@ -254,6 +265,13 @@ void contSistemiSalvati::CreateControls()
     connect(cmdStampaProspetto, &CustButton::Action, this, &contSistemiSalvati::cmdStampaProspetto_Action);
     connect(cboAnno, &QComboBox::activated, this, &contSistemiSalvati::cboAnno_Change);
     connect(cboConcorso, &QComboBox::activated, this, &contSistemiSalvati::cboConcorso_Change);
+}
+
+void contSistemiSalvati::adattaColonnaCol()
+{
+    constexpr int kDisegnata = 50;
+    const int col = std::max(kDisegnata, LarghezzaColonnaCol(grdColonne->font(), m_colonne->NumeroPiuLungo()));
+    grdColonne->SetColumnWidths(QStringLiteral("%1,*,*,*,*,*,*,40").arg(col));
 }
 
 std::vector<CustButton*> contSistemiSalvati::selectionButtons() const
@@ -367,9 +385,8 @@ void contSistemiSalvati::CaricaColonneSistema(qint64 key)
     const qint64 expected = record.value(QStringLiteral("SS01_ID")).toLongLong() == key
                                 ? record.value(QStringLiteral("SS01_TOT_COLONNE")).toLongLong()
                                 : 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     m_colonne->Carica(key, expected);
-    QApplication::restoreOverrideCursor();
 }
 
 void contSistemiSalvati::showNumeriGiocati()
@@ -423,9 +440,14 @@ void contSistemiSalvati::EliminaSistema()
     const QVariantMap record = selectedRecord();
     if (record.isEmpty())
         return;
-    if (!userDB::Delete_SS01(record.value(QStringLiteral("SS01_ID")).toLongLong())) {
+    bool eliminato = false;
+    {
+        const BusyCursor busy;
+        eliminato = userDB::Delete_SS01(record.value(QStringLiteral("SS01_ID")).toLongLong());
+    }
+    if (!eliminato) {
         mFunz::ShowDialog(QStringLiteral("Elimina Sistema"), QStringLiteral("Eliminazione non riuscita"),
-                          QStringLiteral("Il sistema non è stato eliminato."), false);
+                          ConMotivo(QStringLiteral("Il sistema non è stato eliminato.")), false);
         return;
     }
     mFunz::ShowDialog(QStringLiteral("Sistema Eliminato"), QStringLiteral("Eliminazione terminata"),
@@ -448,7 +470,7 @@ void contSistemiSalvati::RinominaSistema()
         return;
     if (!userDB::Update_SS01(key, dialog.NomeSistema())) {
         mFunz::ShowDialog(QStringLiteral("Rinomina Sistema"), QStringLiteral("Rinomina non riuscita"),
-                          QStringLiteral("Il nome del sistema non è stato cambiato."), false);
+                          ConMotivo(QStringLiteral("Il nome del sistema non è stato cambiato.")), false);
         return;
     }
     RefreshData(key);

@@ -3,6 +3,7 @@
 #include "archive/draw_handover.h"
 #include "builder/compact_columns.h"
 #include "saved/check_draws.h"
+#include "saved/check_summary.h"
 #include "saved/saved_grid_painting.h"
 #include "saved/system_check.h"
 #include "ui/page_container.h"
@@ -117,6 +118,8 @@ private:
     // The buttons that act on the selected system, enabled only while one is selected.
     std::vector<CustButton*> selectionButtons() const;
     void setSelectionButtonsEnabled(bool enabled);
+    // "Col." as wide as the widest number of the columns shown needs, never below its design.
+    void adattaColonnaCol();
     // The row record of the selected system; empty when none is selected.
     QVariantMap selectedRecord() const;
     // Shows the played numbers of the selected system.

@@ -2,12 +2,31 @@
 
 #include "saved/system_check.h"
 
+#include <algorithm>
+
+namespace {
+
+// Of the columns' numbers, the least or the largest, whichever has the longer text.
+qint64 PiuLungo(const ColonneCompatte& colonne)
+{
+    qint64 minimo = 0;
+    qint64 massimo = 0;
+    for (qint64 i = 0; i < colonne.size(); ++i) {
+        minimo = std::min(minimo, colonne.ID(i));
+        massimo = std::max(massimo, colonne.ID(i));
+    }
+    return QString::number(minimo).size() > QString::number(massimo).size() ? minimo : massimo;
+}
+
+}  // namespace
+
 void SavedColumnsModel::Carica(qint64 idSS01, qint64 expected)
 {
     beginResetModel();
     CaricaColonne(idSS01, m_colonne, expected);
     m_esiti.clear();
     m_idSistema = idSS01;
+    m_numeroPiuLungo = PiuLungo(m_colonne);
     endResetModel();
 }
 
@@ -17,6 +36,7 @@ void SavedColumnsModel::Svuota()
     m_colonne.Clear();
     m_esiti.clear();
     m_idSistema = -1;
+    m_numeroPiuLungo = 0;
     endResetModel();
 }
 

@@ -23,6 +23,8 @@ public:
     // The key of the system whose columns are held; -1 when none.
     qint64 IdSistema() const { return m_idSistema; }
     const ColonneCompatte& Colonne() const { return m_colonne; }
+    // Of the held columns' numbers, the one with the longest text (0 when none is held).
+    qint64 NumeroPiuLungo() const { return m_numeroPiuLungo; }
 
     // Shows the hits of a check: one byte per row, as EsitoVerifica::esiti holds them.
     void MostraEsiti(std::vector<quint8> esiti);
@@ -38,4 +40,5 @@ private:
     ColonneCompatte m_colonne;
     std::vector<quint8> m_esiti;
     qint64 m_idSistema = -1;
+    qint64 m_numeroPiuLungo = 0;
 };

@@ -1,12 +1,12 @@
 #include "saved/saved_grid_painting.h"
 
 #include "ui/grid_content.h"
-#include "ui/m_color.h"
 #include "ui/m_paint.h"
 #include "ui/pixel_shapes.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +16,9 @@ const QColor kTileExtraFill(0x999999);
 const QColor kTileExtraLine(0xCCCCCC);
 const QColor kTileText(0xFFFFFF);
 const QColor kCategoryText(0xE9E9E9);
+// The pixel size of the texts of "Col." and of the other columns of the columns grid.
+constexpr int kPixelCol = 12;
+constexpr int kPixelColonne = 14;
 
 // The tile of a hit count of 2 to 5; none for any other text.
 struct Category {
@@ -70,6 +73,22 @@ bool SistemiPainting::CellTextPaint(QPainter&, const QSize&, int row, int, TextS
 
 // --- Columns ------------------------------------------------------------------------------------
 
+int LarghezzaColonnaCol(const QFont& gridFont, qint64 numero)
+{
+    QFont font = gridFont;
+    font.setPixelSize(kPixelCol);
+    const QFontMetrics fm(font);
+    int cifra = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        cifra = std::max(cifra, fm.horizontalAdvance(QLatin1Char(c)));
+    const QString testo = QString::number(numero);
+    const qsizetype cifre = testo.size() - (numero < 0 ? 1 : 0);
+    int larghezza = static_cast<int>(cifre) * cifra + fm.horizontalAdvance(QStringLiteral("°"));
+    if (numero < 0)
+        larghezza += fm.horizontalAdvance(QLatin1Char('-'));
+    return larghezza + 2 * ListGrid::kTextMargin;
+}
+
 void ColonnePainting::CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const
 {
     const SavedPageColors& c = m_colors;
@@ -94,7 +113,7 @@ bool ColonnePainting::CellTextPaint(QPainter& g, const QSize& size, int row, int
     if (row >= m_grid.RowCount())
         return false;
     const bool selected = row == m_grid.SelectedRow();
-    style.pixelSize = column == 0 ? 12 : 14;
+    style.pixelSize = column == 0 ? kPixelCol : kPixelColonne;
     if (column == 0) {
         style.pen = selected ? m_colors.ColorTextPosSel : m_colors.ColorTextPos;
         return false;
@@ -191,39 +210,4 @@ bool RisultatiPainting::CellTextPaint(QPainter& g, const QSize& size, int row, i
     if (punti != u"0" && punti != u"1")
         style.bold = LeadingNumber(m_grid.CellText(row, column)) > 0;
     return false;
-}
-
-// --- Summary --------------------------------------------------------------------------------------
-
-void PaintRiepilogoVerifica(QPainter& g, const QSize& size, const RiepilogoVerifica& r)
-{
-    const int w = size.width();
-    const int h = size.height();
-    PixelShapes::FillRect(g, 0, 0, w, h, mColor::WindowTopBarBack());
-    PixelShapes::OutlineRect(g, 0, 0, w, h, mColor::WindowBorder());
-    PixelShapes::Line(g, 0, 40, w - 1, 40, mColor::WindowBorder());
-
-    QFont font = g.font();
-    font.setPixelSize(20);
-    font.setBold(false);
-    font.setItalic(false);
-    g.setFont(font);
-    g.setPen(mColor::WindowTopBarText());
-    const QString separator = QStringLiteral(" - ");
-    const struct {
-        int x;
-        int y;
-        QString text;
-    } lines[] = {
-        {10, 28, QStringLiteral("Concorso del ") + r.concorso + QStringLiteral(" anno ") + r.anno},
-        {10, 70, QStringLiteral("Numeri estratti: ") + r.numeri.join(separator)},
-        {350, 70, QStringLiteral("Numeri vincenti: ") + QString::number(r.numeriVincenti)},
-        {10, 105, QStringLiteral("Extra estratti: ") + r.extra.join(separator)},
-        {350, 105, QStringLiteral("Extra vincenti: ") + QString::number(r.extraVincenti)},
-        {10, 140, QStringLiteral("Vincite normali: € ") + ImportoVincite(r.vincite.normali)},
-        {350, 140, QStringLiteral("Vincite extra: € ") + ImportoVincite(r.vincite.extra)},
-        {10, 175, QStringLiteral("Totale vincite: € ") + ImportoVincite(r.vincite.totale)},
-    };
-    for (const auto& line : lines)
-        g.drawText(QPointF(line.x, line.y), line.text);
 }

@@ -4,7 +4,6 @@
 #include "ui/list_grid.h"
 
 #include <QColor>
-#include <QStringList>
 
 // The colour properties of the saved-systems page.
 struct SavedPageColors {
@@ -42,6 +41,10 @@ private:
     const SavedPageColors& m_colors;
     const ListGrid& m_grid;
 };
+
+// The width that "Col." of the columns grid needs to show a column's number and its "°" in
+// the size it is painted in, whatever its digits, with the grid's margins.
+int LarghezzaColonnaCol(const QFont& gridFont, qint64 numero);
 
 // The columns grid: three bands of colours, dividers and a line after every fifth row, the
 // drawn numbers on dark tiles, the extra numbers on grey ones, hit counts from 2 on coloured
@@ -84,18 +87,3 @@ private:
     const SavedPageColors& m_colors;
     const ListGrid& m_grid;
 };
-
-// What the check's summary panel shows.
-struct RiepilogoVerifica {
-    QString concorso;
-    QString anno;
-    QStringList numeri;
-    QStringList extra;
-    qint64 numeriVincenti = 0;
-    qint64 extraVincenti = 0;
-    Vincite vincite;
-};
-
-// Paints the summary panel: a framed box, the draw, its numbers, the hits among the played
-// numbers and the winnings.
-void PaintRiepilogoVerifica(QPainter& g, const QSize& size, const RiepilogoVerifica& riepilogo);

@@ -51,5 +51,8 @@ QPointF NumberBaseline(const QRect& cell, double w, double h);
 // The left end of the baseline of the text under the number, of width w: ending 4 pixels
 // inside the cell's right edge, 4 pixels above its bottom.
 QPointF ValueBaseline(const QRect& cell, double w);
+// The width that text may take: the cell's less 4 pixels at each side, so that a date never
+// runs into the cell on its left.
+constexpr int kValueRoom = kCellSize - 2 * 4;
 
 }  // namespace ColourTable

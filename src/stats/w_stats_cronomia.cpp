@@ -40,13 +40,18 @@ void wStatsCronomia::Event_Open()
     dicNumeri = classifica.dicNumeri;
 }
 
+QFont wStatsCronomia::FontValore(const QString& value) const
+{
+    QFont font = picNumeri->font();
+    font.setPixelSize(static_cast<int>(TextSizeValore()));
+    return ControlStyle::FittingWidthFont(font, value, ColourTable::kValueRoom);
+}
+
 // Every cell from the rankings alone: its fill and outline, the number, the value under it.
 void wStatsCronomia::picNumeri_Paint(QPainter& g)
 {
     QFont numberFont = picNumeri->font();
     numberFont.setPixelSize(20);
-    QFont valueFont = picNumeri->font();
-    valueFont.setPixelSize(static_cast<int>(TextSizeValore()));
     for (qint64 n = 1; n <= 55; ++n) {
         const QString key = QString::number(n);
         const QRect cell = ColourTable::Cell(n);
@@ -61,6 +66,7 @@ void wStatsCronomia::picNumeri_Paint(QPainter& g)
         g.drawText(ColourTable::NumberBaseline(cell, extent.width(), extent.height()), key);
 
         const QString value = dicNumeri.value(key).trimmed();
+        const QFont valueFont = FontValore(value);
         g.setFont(valueFont);
         g.drawText(ColourTable::ValueBaseline(cell, ControlStyle::TextExtent(valueFont, value, 10000).width()), value);
     }

@@ -22,6 +22,10 @@ public:
     RectangleShape* rctFascia = nullptr;
     QWidget* picNumeri = nullptr;
 
+    // The font of a cell's value: the canvas's at the table's size, smaller where the text
+    // would be wider than its room.
+    QFont FontValore(const QString& value) const;
+
 protected:
     // The window with its titles and help page; the subclass's constructor then runs Event_Open.
     wStatsCronomia(const QString& title, const QString& tableTitle, const QString& description, const QString& helpPath,

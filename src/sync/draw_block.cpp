@@ -8,6 +8,7 @@
 namespace {
 
 const QString kCellEnd = QStringLiteral("</td>");
+const QString kRowEnd = QStringLiteral("</tr>");
 
 // The number made by all the leading digits of a text ("05" gives 5, "1°" gives 1); 0
 // when it starts with no digit, none when the digits do not fit.
@@ -133,7 +134,12 @@ std::variant<ParsedDraw, BlockError> Parse(const QString& block)
         return *error;
     const QDateTime dateTime = std::get<QDateTime>(when);
 
-    const QStringList pieces = block.split(kCellEnd);
+    // The cells are read up to the end of the draw's row. A block whose row never ends was cut
+    // short: whatever cells it still holds are not the whole draw.
+    const qsizetype rowEnd = block.indexOf(kRowEnd, 0, Qt::CaseInsensitive);
+    if (rowEnd < 0)
+        return BlockError{QStringLiteral("riga incompleta (manca la fine della riga)")};
+    const QStringList pieces = block.left(rowEnd).split(kCellEnd);
     if (pieces.size() < 6)
         return BlockError{QStringLiteral("numeri mancanti")};
     if (pieces.size() > 6 && pieces.size() < 11)

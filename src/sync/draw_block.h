@@ -36,8 +36,9 @@ int MeseToNumero(const QString& name);
 // calendar date with a known month name or the time is not H:MM or HH:MM.
 std::variant<QDateTime, BlockError> ParseDateTime(const QString& block);
 
-// The whole draw of a block, checked before anything is written: five distinct numbers
-// in 1..55, and extra numbers that are five distinct numbers in 1..55 or absent.
+// The whole draw of a block, checked before anything is written: its cells up to the end of
+// its row ("</tr>"; a block without one is refused), five distinct numbers in 1..55, and
+// extra numbers that are five distinct numbers in 1..55 or absent.
 std::variant<ParsedDraw, BlockError> Parse(const QString& block);
 
 }  // namespace DrawBlock

@@ -34,7 +34,7 @@ void DrawImport::SetBlocks(const QStringList& estrazioni)
     m_contatore = std::max<qint64>(0, m_estrazioni.size() - 1);
 }
 
-DrawImport::Step DrawImport::ImportNext()
+DrawImport::Step DrawImport::ImportNext(const QDeadlineTimer& deadline)
 {
     Step step;
     const std::optional<SyncPoint> sync = DrawStore::ReadSyncPoint(m_db);
@@ -44,7 +44,11 @@ DrawImport::Step DrawImport::ImportNext()
     // A draw cannot lie in the future; a day of margin covers the clocks of other time zones.
     const QDateTime latest = QDateTime::currentDateTime().addDays(1);
 
-    while (m_contatore > 0) {
+    for (qint64 examined = 0; m_contatore > 0; ++examined) {
+        if (examined > 0 && deadline.hasExpired()) {
+            step.kind = Step::Kind::Pending;
+            return step;
+        }
         const QString& block = m_estrazioni[static_cast<int>(m_contatore)];
         const auto parsedWhen = DrawBlock::ParseDateTime(block);
         if (const auto* refused = std::get_if<BlockError>(&parsedWhen)) {

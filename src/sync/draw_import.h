@@ -2,6 +2,7 @@
 
 #include "sync/draw_block.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,9 @@ class DrawRankings;
 class DrawImport {
 public:
     struct Step {
-        enum class Kind { Stored, Finished, Failed };
+        // Pending: the time given ran out while blocks were being passed over; no draw was
+        // stored and the next call goes on from there.
+        enum class Kind { Stored, Pending, Finished, Failed };
         Kind kind = Kind::Finished;
         ParsedDraw draw;            // Stored and Failed: the draw
         qint64 blocksLeft = 0;      // Stored and Failed: blocks left, this draw's one included
@@ -39,8 +42,9 @@ public:
     // Index of the next block to examine; 0 when no block is left.
     qint64 EstrazioniContatore() const { return m_contatore; }
 
-    // Stores the next new draw, if any. A failed draw stays at the head of the queue.
-    Step ImportNext();
+    // Stores the next new draw, if any. A failed draw stays at the head of the queue. Blocks
+    // are passed over until the deadline expires (at least one block is examined per call).
+    Step ImportNext(const QDeadlineTimer& deadline = QDeadlineTimer(QDeadlineTimer::Forever));
     // Imports every block left (the tool and the benchmarks); the skipped lines go to the debug log.
     Totals ImportAll();
 

@@ -2,6 +2,7 @@
 
 #include "sync/draw_block.h"
 
+#include <algorithm>
 #include <array>
 
 namespace DrawPage {
@@ -12,6 +13,12 @@ std::optional<QStringList> CutIntoBlocks(const QString& page)
     if (!page.contains(marker))
         return std::nullopt;
     return page.split(marker);
+}
+
+bool IsComplete(const QString& page)
+{
+    const qsizetype lastMarker = page.lastIndexOf(QLatin1String(kDrawMarker));
+    return page.indexOf(QLatin1String(kPageEnd), std::max<qsizetype>(0, lastMarker), Qt::CaseInsensitive) >= 0;
 }
 
 }  // namespace DrawPage

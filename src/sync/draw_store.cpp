@@ -5,6 +5,7 @@
 #include "db/db_sqlite.h"
 #include "db/row_editor.h"
 #include "db/transaction.h"
+#include "db/write_failure.h"
 #include "sync/draw_rankings.h"
 #include "sync/draw_stats.h"
 
@@ -21,9 +22,9 @@ std::array<qint64, 8> counts(const DrawStats& stats)
             stats.pari, stats.dispari, stats.consecutivi};
 }
 
-// A failed step: the reason for the caller, the connection's error in the debug log.
+// A failed step: the reason for the user, the connection's error in the debug log.
 struct Failure {
-    QString what;
+    QString reason;
 };
 
 void check(bool ok, DbSQLite& db, const QString& what)
@@ -31,7 +32,8 @@ void check(bool ok, DbSQLite& db, const QString& what)
     if (ok)
         return;
     DebugLog::Write(QStringLiteral("DrawStore.StoreDraw - %1: %2 - %3").arg(what).arg(db.ErrorCode()).arg(db.ErrorMessage()));
-    throw Failure{what};
+    // Asked now, before the rollback runs statements of its own: a full disk is said as such.
+    throw Failure{db.Error() ? MotivoScritturaFallita(db) : QStringLiteral("errore del database (%1)").arg(what)};
 }
 
 // Fetches a row, creating it first when it is missing.
@@ -225,7 +227,7 @@ Result StoreDraw(DbSQLite& db, const ParsedDraw& draw, qint64 counter, DrawRanki
     } catch (const Failure& failure) {
         transaction.Rollback();
         if (error)
-            *error = QStringLiteral("errore del database (%1)").arg(failure.what);
+            *error = failure.reason;
         return Result::Failed;
     }
     return Result::Stored;

@@ -35,7 +35,8 @@ enum class Result { Stored, AlreadyStored, Failed };
 // its statistics row with the ranking places, the totals and year rows with their
 // recomputed sums, the number and year-number rows, the finished delays, and the
 // synchronisation point (inserted when missing). A draw whose date and time are already
-// stored is left alone. On any failure nothing is kept and the error text says why.
+// stored is left alone. On any failure nothing is kept and the error text says why, in the
+// user's words (a full disk said as such).
 Result StoreDraw(DbSQLite& db, const ParsedDraw& draw, qint64 counter, DrawRankings& rankings,
                  QString* error = nullptr);
 

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <vector>
 
 namespace ProgramData {
 
@@ -90,14 +91,12 @@ TB01_GIOCAONLINE ToGiocaOnline(const QJsonObject& element)
 
 bool Store(DbSQLite& db, const QJsonArray& elements)
 {
+    std::vector<TB01_GIOCAONLINE> links;
+    links.reserve(static_cast<size_t>(elements.size()));
+    for (const QJsonValue& element : elements)
+        links.push_back(ToGiocaOnline(element.toObject()));
     Transaction transaction(db);
-    if (!transaction.IsActive())
-        return false;
-    for (const QJsonValue& element : elements) {
-        if (!mDB::InsertUpdate_TB01(db, ToGiocaOnline(element.toObject())))
-            return false;
-    }
-    return transaction.Commit();
+    return transaction.IsActive() && mDB::InsertUpdate_TB01(db, links) && transaction.Commit();
 }
 
 }  // namespace ProgramData

@@ -3,6 +3,7 @@
 #include "common/app_version.h"
 #include "common/debug_log.h"
 #include "db/archive_store.h"
+#include "db/write_failure.h"
 #include "sync/cls_http.h"
 #include "sync/draw_page.h"
 #include "sync/draw_store.h"
@@ -13,16 +14,22 @@
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
 // The trace list keeps no more of a reply than this.
 constexpr int kTraceReplyChars = 300;
+// An import tick stores draws for at most this long before the window answers its events.
+constexpr int kImportSliceMs = 50;
+// The refused blocks of a run that get a line of their own in the visible log.
+constexpr int kSkippedLinesShown = 200;
 
 QString clipped(const QString& text)
 {
@@ -194,6 +201,8 @@ void wSync::cmdSync_Action()
     bProgMaxValueSetted = false;
     bAggiornaStorico = true;
     FERMA = false;
+    m_skippedLines = 0;
+    m_skippedUnlisted = 0;
     AddLogInfo(QStringLiteral("Inizio Aggiornamento..."));
     AbilitaPulsantiPerSync(false);
     Avvia1_SyncDatiProgramma();
@@ -260,6 +269,10 @@ void wSync::CheckIsFerma()
         return;
     AbilitaPulsantiPerSync(true);
     stopEverything();
+    if (m_skippedUnlisted > 0) {
+        AddLogInfo(QStringLiteral("Altre %1 estrazioni non importate, non elencate una per una.").arg(m_skippedUnlisted));
+        m_skippedUnlisted = 0;
+    }
     if (bAggiornaStorico)
         AddLogInfo(QStringLiteral("Fine Aggiornamento."));
     bAggiornaStorico = false;
@@ -271,6 +284,31 @@ void wSync::FineConErrore(const QString& text)
     AddLogInfo(text);
     FERMA = true;
     CheckIsFerma();
+}
+
+void wSync::FineElabEstrazioni()
+{
+    showProgress();
+    tmrSync3_ElabEstrazione->stop();
+    FERMA = true;
+    Avvia2_SyncGetEstrazioni();
+}
+
+void wSync::AddSkippedLines(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (m_skippedLines < kSkippedLinesShown) {
+            AddLogInfo(line);
+            ++m_skippedLines;
+        } else {
+            ++m_skippedUnlisted;
+        }
+    }
+}
+
+void wSync::showProgress()
+{
+    prgEstr->setValue(static_cast<int>(std::max<qint64>(0, prgEstr->maximum() - m_import.EstrazioniContatore())));
 }
 
 void wSync::connectHttp(ClsHttp* http, const QString& name)
@@ -316,7 +354,9 @@ void wSync::tmrSync1_ProgramData_Action()
         return;
     }
     if (!ProgramData::Store(m_db, *elements)) {
-        FineConErrore(QStringLiteral("Errore nel salvataggio dei dati programma."));
+        const QString reason = MotivoScritturaFallita(m_db);
+        AddLogInfo(QStringLiteral("Errore nel salvataggio dei dati programma:"));
+        FineConErrore(reason);
         return;
     }
     for (const QString& version : ProgramData::NewerVersions(*elements, App::kNonReleaseVersion)) {
@@ -339,6 +379,10 @@ void wSync::tmrSync2_GetEstrazioni_Action()
         return;
     cHttpGetEstrazioni->SetsData(QString());
     tmrSync2_GetEstrazioni->stop();
+    if (!DrawPage::IsComplete(page)) {
+        FineConErrore(QStringLiteral("Errore nello scaricare le estrazioni: pagina incompleta, nessuna estrazione salvata."));
+        return;
+    }
     const std::optional<QStringList> blocks = DrawPage::CutIntoBlocks(page);
     if (!blocks) {
         FineConErrore(QStringLiteral("Pagina delle estrazioni non valida: nessuna estrazione trovata."));
@@ -358,39 +402,43 @@ void wSync::tmrSync3_ElabEstrazione_Action()
         return;
     SetLastSync();
 
-    const DrawImport::Step step = m_import.ImportNext();
-    for (const QString& line : step.skipped)
-        AddLogInfo(line);
-    if (step.kind == DrawImport::Step::Kind::Finished) {
-        tmrSync3_ElabEstrazione->stop();
-        FERMA = true;
-        Avvia2_SyncGetEstrazioni();
-        return;
-    }
+    // Whole draws, one after the other, for one slice of time: the events that wait (a stop,
+    // a close) are answered between two slices, never in the middle of a draw.
+    const QDeadlineTimer slice(kImportSliceMs);
+    do {
+        const DrawImport::Step step = m_import.ImportNext(slice);
+        AddSkippedLines(step.skipped);
+        if (step.kind == DrawImport::Step::Kind::Pending) {
+            showProgress();
+            return;
+        }
+        if (step.kind == DrawImport::Step::Kind::Finished) {
+            FineElabEstrazioni();
+            return;
+        }
 
-    const QString when = DrawLogText(step.draw.DateTime());
-    DebugLog::Write(QStringLiteral("Estrazione: ") + when);
-    AddLogInfo(QStringLiteral("Recupero estrazione del ") + when + QStringLiteral(" - INI"));
-    if (step.kind == DrawImport::Step::Kind::Failed) {
-        FineConErrore(QStringLiteral("Estrazione del ") + when + QStringLiteral(" non salvata: ") + step.error);
-        return;
-    }
+        const QString when = DrawLogText(step.draw.DateTime());
+        DebugLog::Write(QStringLiteral("Estrazione: ") + when);
+        AddLogInfo(QStringLiteral("Recupero estrazione del ") + when + QStringLiteral(" - INI"));
+        if (step.kind == DrawImport::Step::Kind::Failed) {
+            AddLogInfo(QStringLiteral("Estrazione del ") + when + QStringLiteral(" non salvata:"));
+            FineConErrore(step.error);
+            return;
+        }
 
-    if (!bProgMaxValueSetted) {
-        prgEstr->setValue(0);
-        prgEstr->setMaximum(static_cast<int>(step.blocksLeft));
-        bProgMaxValueSetted = true;
-    }
-    prgEstr->setValue(prgEstr->value() + 1);
-    SetLastSync();
-    AddLogInfo(QStringLiteral("Recupero estrazione del ") + when + QStringLiteral(" - END"));
-    showLastSync();
-    if (m_import.EstrazioniContatore() == 0) {
-        prgEstr->setValue(0);
-        tmrSync3_ElabEstrazione->stop();
-        FERMA = true;
-        Avvia2_SyncGetEstrazioni();
-    }
+        if (!bProgMaxValueSetted) {
+            prgEstr->setMaximum(static_cast<int>(step.blocksLeft));
+            bProgMaxValueSetted = true;
+        }
+        showProgress();
+        SetLastSync();
+        AddLogInfo(QStringLiteral("Recupero estrazione del ") + when + QStringLiteral(" - END"));
+        showLastSync();
+        if (m_import.EstrazioniContatore() == 0) {
+            FineElabEstrazioni();
+            return;
+        }
+    } while (!slice.hasExpired());
 }
 
 void wSync::done(int result)

@@ -18,13 +18,18 @@ class QTimer;
 class SyncParentWindow;
 
 // The download window: brings the draw archive up to date in three phases, each polled by
-// a timer on this thread: the program data, the draw-archive page, and the import of one
-// new draw per tick. Every end of a run (done, stopped, failed) goes through CheckIsFerma,
-// which writes "Fine Aggiornamento." once and gives the buttons back.
+// a timer on this thread: the program data, the draw-archive page, and the import, whose
+// ticks store whole draws for a slice of time each and let the window answer its events in
+// between. Every end of a run (done, stopped, failed) goes through CheckIsFerma, which
+// writes "Fine Aggiornamento." once and gives the buttons back.
 class wSync : public QDialog {
     Q_OBJECT
 
 public:
+    // The import tick's period: the next slice of draws follows as soon as the window has
+    // answered its events.
+    static constexpr int kImportTickMs = 0;
+
     wSync(DbSQLite& db, const SyncEndpoints& endpoints, QWidget* parent = nullptr);
     ~wSync() override;
 
@@ -44,7 +49,7 @@ public:
     void Avvia3_SyncElabEstrazione();
     void CheckIsFerma();
 
-    // The intervals of the reply polls and of the import tick (1000 and 100 ms as designed).
+    // The intervals of the reply polls and of the import tick (1000 ms and kImportTickMs as designed).
     void SetTimerIntervals(int pollMs, int importMs);
     // The time-outs of the two requests (31 and 30 seconds as designed).
     void SetTimeOuts(qint64 programDataSeconds, qint64 pageSeconds);
@@ -80,6 +85,13 @@ private:
     void connectHttp(ClsHttp* http, const QString& name);
     // Ends the run after a failure: the reason in the visible log, then the clean-up.
     void FineConErrore(const QString& text);
+    // Ends the import when its blocks have run out: the progress bar full, then the clean-up.
+    void FineElabEstrazioni();
+    // The lines of refused and passed-over blocks: the first ones in the visible log, the
+    // others counted for one line at the end of the run.
+    void AddSkippedLines(const QStringList& lines);
+    // The progress bar at the blocks examined so far.
+    void showProgress();
     void AddTrace(const QString& text);
     void stopEverything();
     void showLastSync();
@@ -93,7 +105,9 @@ private:
     QTimer* tmrSync1_ProgramData = nullptr;
     QTimer* tmrSync2_GetEstrazioni = nullptr;
     QTimer* tmrSync3_ElabEstrazione = nullptr;
-    int m_importMs = 100;
+    int m_importMs = kImportTickMs;
+    int m_skippedLines = 0;     // lines of refused blocks written in this run
+    qint64 m_skippedUnlisted = 0;  // refused blocks past those, not listed
     qint64 m_programDataTimeOut = 31;
     qint64 m_pageTimeOut = 30;
     QStringList m_lstLog;

@@ -28,6 +28,18 @@ void BoxNumber::RefreshPaint()
     update();
 }
 
+QFont BoxNumber::FontEtichetta() const { return fittingFont(TextSizeEtichetta, TextBoldEtichetta, Etichetta); }
+
+QFont BoxNumber::FontValore() const { return fittingFont(TextSizeValore, TextBoldValore, Valore); }
+
+QFont BoxNumber::fittingFont(qint64 size, bool bold, const QString& text) const
+{
+    QFont sized = font();
+    sized.setPixelSize(static_cast<int>(size));
+    sized.setBold(bold);
+    return ControlStyle::FittingWidthFont(sized, text, width() - 2 * kMargineTesto);
+}
+
 void BoxNumber::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
@@ -38,17 +50,13 @@ void BoxNumber::paintEvent(QPaintEvent* /*event*/)
     PixelShapes::FillRoundRect(p, 0, 0, W, s, Arco, ColorEtichettaBack);
     PixelShapes::OutlineRoundRect(p, 0, 0, W, H, Arco, ColorBorder);
 
-    QFont caption = font();
-    caption.setPixelSize(static_cast<int>(TextSizeEtichetta));
-    caption.setBold(TextBoldEtichetta);
+    const QFont caption = FontEtichetta();
     QSizeF extent = wholeExtent(caption, Etichetta);
     p.setFont(caption);
     p.setPen(ColorEtichettaText);
     p.drawText(QPointF((W - extent.width()) / 2, s - (s - extent.height()) / 2 - extent.height() / 5), Etichetta);
 
-    QFont value = font();
-    value.setPixelSize(static_cast<int>(TextSizeValore));
-    value.setBold(TextBoldValore);
+    const QFont value = FontValore();
     extent = wholeExtent(value, Valore);
     p.setFont(value);
     p.setPen(ColorValoreText);

@@ -38,6 +38,14 @@ qint64 FittingTextSize(const QString& face, qint64 textSize, bool bold, const QS
     return size;
 }
 
+QFont FittingWidthFont(QFont font, const QString& text, qreal width)
+{
+    constexpr int kSmallest = 6;
+    while (font.pixelSize() > kSmallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 int RegisterOpenSans(const QString& fontsFolder)
 {
     const QString folder = fontsFolder.isEmpty()

@@ -22,6 +22,11 @@ QSizeF TextExtent(const QFont& font, const QString& text, qreal wrapWidth);
 // (down to 9) rather than cut.
 qint64 FittingTextSize(const QString& face, qint64 textSize, bool bold, const QString& text, const QSizeF& box);
 
+// The font, its pixel size lowered a pixel at a time (down to 6) until the text on one line
+// is no wider than `width`: a value or a date painted in a fixed room stays whole inside it.
+// A text that fits keeps the font as it is.
+QFont FittingWidthFont(QFont font, const QString& text, qreal width);
+
 // Registers the bundled Open Sans files found in `fontsFolder` (by default the Fonts folder
 // of the resources folder beside the program). Returns how many files were registered.
 int RegisterOpenSans(const QString& fontsFolder = QString());

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTextMargin = 4;
-
 // Paints a cell by the grid's painter: its background, then what goes under the text and
 // the text in the painter's style, placed by the model's alignment.
 class ListCellDelegate : public QStyledItemDelegate {
@@ -40,7 +38,7 @@ public:
             painter->setPen(style.pen);
             // A text against an edge keeps a small margin from it.
             const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-            const int margin = alignment & Qt::AlignHCenter ? 0 : kTextMargin;
+            const int margin = alignment & Qt::AlignHCenter ? 0 : ListGrid::kTextMargin;
             painter->drawText(QRect(QPoint(0, 0), size).adjusted(margin, 0, -margin, 0),
                               int(alignment) | Qt::TextSingleLine, index.data().toString());
         }

@@ -32,6 +32,9 @@ public:
 class ListGrid : public QTableView {
     Q_OBJECT
 public:
+    // The room a cell's text keeps from the edge it is aligned to (none when centred).
+    static constexpr int kTextMargin = 4;
+
     ListGrid(int rowHeight, QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,17 +15,38 @@ namespace {
 constexpr int kColumns = 11;
 constexpr int kRows = 5;
 
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// A random colour that shows on white, as a chart line and as the fill behind the board's
+// white number: dark enough for a contrast above 3 to 1 with white, and no grey (its channels
+// at least 64 apart), so that it stands apart from a chart's dark grey lines.
+QColor colourOnWhite(QRandomGenerator& random)
+{
+    constexpr double kMostLuminance = 1.05 / 3.1 - 0.05;
+    constexpr int kLeastChroma = 64;
+    for (;;) {
+        const QColor colour(random.bounded(256), random.bounded(256), random.bounded(256));
+        const int chroma = std::max({colour.red(), colour.green(), colour.blue()}) -
+                           std::min({colour.red(), colour.green(), colour.blue()});
+        if (chroma >= kLeastChroma && luminance(colour) <= kMostLuminance)
+            return colour;
+    }
+}
+
 }  // namespace
 
 Numbers55light::Numbers55light(QWidget* parent) : NumberBoard(parent)
 {
-    QRandomGenerator* random = QRandomGenerator::global();
-    for (QColor& colour : ColorBackNumeri) {
-        const int red = random->bounded(256);
-        const int green = random->bounded(256);
-        const int blue = random->bounded(256);
-        colour = QColor(red, green, blue);
-    }
+    for (QColor& colour : ColorBackNumeri)
+        colour = colourOnWhite(*QRandomGenerator::global());
 }
 
 qint64 Numbers55light::GetNumeroSelezionato(qint64 i) const

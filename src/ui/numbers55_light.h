@@ -7,7 +7,8 @@
 #include <array>
 
 // The small board of the 55 numbers: 11 columns by 5 rows, a click toggles one number, and
-// each selected number is filled in its own colour (random until the owner replaces it).
+// each selected number is filled in its own colour: random until the owner replaces it, and
+// always one that shows on white, behind the white number and as a chart's line.
 class Numbers55light : public NumberBoard {
     Q_OBJECT
 public:

@@ -2,8 +2,10 @@
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
+#include "common/program_locale.h"
 #include "db/user_store.h"
 #include "support/fake_dialogs.h"
+#include "support/locale_scope.h"
 #include "support/widget_events.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
@@ -305,6 +307,9 @@ TEST(contAlgoritmi, NewAlgorithmProposesTheNextKeyAndStoresTheTrimmedName)
     e.database.Exec(QStringLiteral("update AL01_ALGORITMI set AL01_ID = 6 where AL01_ID = ?"), {sei});
     e.page.RefreshData();
     e.RispondiNome(QStringLiteral("  Zeta nuovo  "), &proposto);
+    // With no language set on the system, the program's locale is Italian.
+    const LocaleScope restore;
+    ProgramLocale::Install(QLocale::c());
     e.page.cmdNuovoAlgoritmo->Push();
 
     EXPECT_EQ(proposto, QStringLiteral("Algoritmo n.7"));
@@ -318,8 +323,9 @@ TEST(contAlgoritmi, NewAlgorithmProposesTheNextKeyAndStoresTheTrimmedName)
     }();
     EXPECT_EQ(nuovo.AL01_ID, 7);
     EXPECT_EQ(nuovo.AL01_DATA, QDate::currentDate());
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
     EXPECT_EQ(nuovo.AL01_DESCR, QStringLiteral("Algoritmo salvato in data ") +
-                                    QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+                                    italian.toString(QDate::currentDate(), QLocale::LongFormat));
     EXPECT_TRUE(dialogs.calls.isEmpty());
 }
 

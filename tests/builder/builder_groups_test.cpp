@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace
@@ -33,6 +35,21 @@ void WithDialog(const std::function<void(wGruppiNumeri&)>& steps, const std::fun
     });
     show();
     EXPECT_TRUE(seen);
+}
+
+// The contrast ratio of two colours, from 1 (alike) to 21 (black on white).
+double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue()) + 0.05;
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return std::max(la, lb) / std::min(la, lb);
 }
 
 void Type(QLineEdit* field, const QString& text)
@@ -78,6 +95,32 @@ TEST(wGruppiNumeriDialog, ShowsTheGroupAndKeepsItsFieldsWithin0To6)
     EXPECT_EQ(dialog.Nums, (QList<qint64>{2, 4, 30, 44}));
     EXPECT_EQ(dialog.PresenzaMinima, 5);
     EXPECT_EQ(dialog.PresenzaMassima, 2);
+}
+
+TEST(wGruppiNumeriDialog, EveryNumberReadsOnItsCellWhateverItsState)
+{
+    wGruppiNumeri dialog;
+    dialog.oNum->SelezionaNumero(1);
+    dialog.oNum->DisabilitaNumero(2);
+    const QImage board = dialog.oNum->grab().toImage();
+    // Numbers 1 to 11 stand in the first row, one cell each.
+    const int cw = (dialog.oNum->width() - 2) / 11;
+    const int ch = (dialog.oNum->height() - 2) / 5;
+    const struct {
+        const char* state;
+        int number;
+        double least;
+    } cases[] = {{"free", 3, 4.5}, {"selected", 1, 3.0}, {"disabled", 2, 1.5}};
+    for (const auto& c : cases) {
+        const int left = (c.number - 1) * cw;
+        const QColor fill = board.pixelColor(left + 3, 3);
+        // The label: the cell's pixel that stands out most from its fill.
+        double label = 1;
+        for (int x = left + 3; x < left + cw - 2; ++x)
+            for (int y = 3; y < ch - 2; ++y)
+                label = std::max(label, Contrast(board.pixelColor(x, y), fill));
+        EXPECT_GE(label, c.least) << c.state;
+    }
 }
 
 TEST(wGruppiNumeriDialog, AzzeraFreesTheSelectionAndCancellingKeepsTheGroup)

@@ -1,16 +1,28 @@
+#include "app/w_main.h"
 #include "builder/builder_result_grid.h"
+#include "builder/combinations.h"
 #include "builder/cont_crea_sistema.h"
+#include "builder/run_helpers.h"
+#include "builder/shortened_label.h"
+#include "builder/shortened_popup.h"
 #include "builder_page.h"
+#include "db/sql_literals.h"
+#include "ui/control_style.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTableView>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace
@@ -22,6 +34,48 @@ QStringList Items(const QComboBox* popup)
     for (int i = 0; i < popup->count(); ++i)
         items.append(popup->itemText(i));
     return items;
+}
+
+// The page as the main window shows it at its least size.
+QSize LeastPageSize()
+{
+    return wMain::kMinimumSize - QSize(0, wMain::kDesignSize.height() - PageContainer::kDesignSize.height());
+}
+
+QString Shown(const QLabel* label)
+{
+    const auto* accorciata = qobject_cast<const EtichettaAccorciata*>(label);
+    return accorciata ? accorciata->TestoMostrato() : label->text();
+}
+
+// Where a control draws on the page: a label only where its text stands in its box, a
+// designed label box may reach over its neighbour.
+QRect Area(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label)
+        return control->geometry();
+    const QSize text(label->fontMetrics().horizontalAdvance(Shown(label)), label->fontMetrics().height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect())
+        .translated(label->pos());
+}
+
+// The labels with the widest texts they show for real.
+void WidestTexts(contCreaSistema& page)
+{
+    page.lblNumSel->setText(QStringLiteral("Numeri selezionati: 55"));
+    page.lblNumDesel->setText(QStringLiteral("Numeri liberi: 55"));
+    page.lblNumDis->setText(QStringLiteral("Numeri disabilitati: 55"));
+    const QString tutte = mDB::FormatNumber(static_cast<double>(Combinazioni::Binomiale(55, 5)), 0);
+    QLabel* const fasi[] = {page.lblColSistMat, page.lblColSistInt, page.lblColSistCond, page.lblColSistRid};
+    QLabel* const conteggi[] = {page.lblColMatriceNum, page.lblColIntegraliNum, page.lblColCondizionateNum,
+                                page.lblColRidottoNum};
+    for (int fase = 0; fase < 4; ++fase) {
+        fasi[fase]->setText(RunHelpers::EtichettaFase(fase, 99 * 3600 + 59 * 60 + 59));
+        conteggi[fase]->setText(tutte);
+    }
+    page.ImpostaDistanza(page.sldDistanzaMin, page.sldDistanzaMin->maximum());
+    page.ImpostaDistanza(page.sldDistanzaMax, page.sldDistanzaMax->maximum());
 }
 
 }  // namespace
@@ -135,4 +189,132 @@ TEST(BuilderLayout, ResizingStretchesTheRunAreaAndKeepsTheLeftAndMiddle)
     EXPECT_EQ(page.cboRitardatari->geometry(), QRect(146, 384, 110, 28));
     EXPECT_EQ(page.ln3->geometry(), QRect(400, 793, 513, 1));
     EXPECT_EQ(page.ln1->geometry(), QRect(390, 34, 1, 774));
+}
+
+TEST(BuilderLayout, TheGuaranteeCaptionsFitTheirRoomAtTheDesignedAndTheLeastWidth)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    auto* popup = static_cast<PopupAccorciato*>(page.cboRiduzione);
+    // The page at the main window's designed and least width.
+    for (const int larghezza : {1260, 1100}) {
+        page.resize(larghezza, PageContainer::kDesignSize.height());
+        for (int i = 0; i < popup->count(); ++i) {
+            popup->setCurrentIndex(i);
+            const QString intera = popup->itemText(i);
+            const QString mostrata = popup->TestoMostrato();
+            EXPECT_LE(popup->fontMetrics().horizontalAdvance(mostrata), popup->SpazioTesto().width())
+                << larghezza << " " << i;
+            // A caption cut short ends with an ellipsis and shows whole in the tooltip.
+            if (mostrata == intera) {
+                EXPECT_TRUE(popup->toolTip().isEmpty()) << larghezza << " " << i;
+            } else {
+                EXPECT_TRUE(mostrata.endsWith(QChar(0x2026))) << larghezza << " " << i;
+                EXPECT_EQ(popup->toolTip(), intera) << larghezza << " " << i;
+            }
+        }
+        // Open, the list gives every caption the width it asks for.
+        popup->showPopup();
+        for (int i = 0; i < popup->count(); ++i) {
+            const QModelIndex voce = popup->model()->index(i, 0);
+            EXPECT_GE(popup->view()->visualRect(voce).width(), popup->view()->sizeHintForIndex(voce).width())
+                << larghezza << " " << i;
+        }
+        popup->hidePopup();
+    }
+}
+
+TEST(BuilderLayout, AtTheDesignedAndTheLeastSizeNoControlOverlapsAndEveryTextFits)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    WidestTexts(page);
+    const QSize least = LeastPageSize();
+    for (const QSize size : {PageContainer::kDesignSize, least, (PageContainer::kDesignSize + least) / 2}) {
+        page.resize(size);
+        ASSERT_EQ(page.size(), size);
+        const std::string dove = std::to_string(size.width()) + "x" + std::to_string(size.height()) + " ";
+        QList<const QWidget*> controls;
+        for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisibleTo(&page) && !control->isWindow())
+                controls.append(control);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QWidget* a = controls[i];
+            EXPECT_TRUE(page.rect().contains(Area(a))) << dove << qPrintable(a->objectName());
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QWidget* b = controls[j];
+                EXPECT_FALSE(Area(a).intersects(Area(b)))
+                    << dove << qPrintable(a->objectName()) << " " << qPrintable(b->objectName());
+            }
+        }
+        for (const QLabel* label : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QString shown = Shown(label);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+                << dove << qPrintable(label->objectName());
+            // Only a label that keeps its whole text for its tooltip may show it cut.
+            if (!qobject_cast<const EtichettaAccorciata*>(label)) {
+                EXPECT_EQ(shown, label->text()) << dove << qPrintable(label->objectName());
+            }
+        }
+        for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly)) {
+            const QFont font =
+                ControlStyle::Font(button->TextFont, button->TextSize, button->TextBold, button->TextUnderline);
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(button->Caption()), button->width())
+                << dove << qPrintable(button->objectName());
+        }
+    }
+}
+
+TEST(BuilderLayout, TheDesignedSizeKeepsTheRunAreaAndTheResetButtonAsDesigned)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    // Shrunk first: the designed size brings everything back.
+    page.resize(LeastPageSize());
+    page.resize(PageContainer::kDesignSize);
+    const struct {
+        const QWidget* control;
+        QRect design;
+    } controls[] = {
+        {page.cmdElabora, {935, 25, 190, 30}},          {page.cmdFerma, {1137, 25, 118, 30}},
+        {page.cmdVisualRidotto, {935, 292, 320, 30}},   {page.cmdSalvaSistema, {935, 684, 320, 30}},
+        {page.lblColSistMat, {935, 100, 215, 28}},      {page.lblColMatriceNum, {1155, 100, 100, 28}},
+        {page.lblColSistRid, {935, 235, 215, 28}},      {page.lblColRidottoNum, {1155, 235, 100, 28}},
+        {page.cmdAzzeraCondizioni, {403, 576, 160, 30}},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(c.control->geometry(), c.design) << qPrintable(c.control->objectName());
+    for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(button->TextSize, 14) << qPrintable(button->objectName());
+}
+
+TEST(BuilderLayout, AStageCaptionCutToItsRoomShowsWholeInItsTooltip)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    auto* fase = static_cast<EtichettaAccorciata*>(page.lblColSistCond);
+    const QString intera = RunHelpers::EtichettaFase(2, 5);
+    fase->setText(intera);
+    const auto chiediSuggerimento = [fase] {
+        QHelpEvent domanda(QEvent::ToolTip, QPoint(2, 2), fase->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(fase, &domanda);
+    };
+
+    page.resize(LeastPageSize());
+    const QString mostrata = fase->TestoMostrato();
+    ASSERT_TRUE(mostrata.endsWith(QChar(0x2026))) << qPrintable(mostrata);
+    EXPECT_TRUE(intera.startsWith(mostrata.chopped(1))) << qPrintable(mostrata);
+    EXPECT_EQ(fase->text(), intera);
+    chiediSuggerimento();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), intera);
+
+    page.resize(PageContainer::kDesignSize);
+    EXPECT_EQ(fase->TestoMostrato(), intera);
+    chiediSuggerimento();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }

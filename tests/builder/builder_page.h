@@ -1,9 +1,13 @@
 #pragma once
 
 #include "builder/cont_crea_sistema.h"
+#include "builder/generation_run.h"
+#include "support/fake_dialogs.h"
+#include "ui/numbers55.h"
 #include "ui/page_host.h"
 
 #include <QObject>
+#include <QTest>
 #include <QWidget>
 
 // The main window as the builder page sees it: only the window its dialogs open within.
@@ -33,5 +37,24 @@ struct OpenedBuilderPage {
         host.window.resize(PageContainer::kDesignSize);
         QObject::connect(&page, &PageContainer::Open, [this] { page.ParentWindow = &host; });
         page.OpenPage();
+    }
+};
+
+// A builder page with picked numbers and the shuffle seeded.
+struct PaginaConNumeri : OpenedBuilderPage {
+    explicit PaginaConNumeri(const QList<qint64>& numeri, quint64 seme = 9)
+    {
+        for (const qint64 n : numeri)
+            page.oNumeri->SelezionaNumero(n);
+        page.AggiornaLabel();
+        page.Elaborazione()->SetFonteCasuale(FonteCasualeConSeme(seme));
+    }
+
+    // Waits for the end or stop message of the run under way.
+    bool AttendiFine(const FakeDialogs& dialogs)
+    {
+        const qsizetype prima = dialogs.calls.size();
+        return QTest::qWaitFor([&] { return dialogs.calls.size() > prima || !page.ElaborazioneInCorso(); }, 60000)
+               && !page.ElaborazioneInCorso();
     }
 };

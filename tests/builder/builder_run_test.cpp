@@ -24,25 +24,6 @@
 
 namespace {
 
-// A builder page with picked numbers and the shuffle seeded.
-struct PaginaConNumeri : OpenedBuilderPage {
-    explicit PaginaConNumeri(const QList<qint64>& numeri, quint64 seme = 9)
-    {
-        for (const qint64 n : numeri)
-            page.oNumeri->SelezionaNumero(n);
-        page.AggiornaLabel();
-        page.Elaborazione()->SetFonteCasuale(FonteCasualeConSeme(seme));
-    }
-
-    // Waits for the end or stop message of the run under way.
-    bool AttendiFine(const FakeDialogs& dialogs)
-    {
-        const qsizetype prima = dialogs.calls.size();
-        return QTest::qWaitFor([&] { return dialogs.calls.size() > prima || !page.ElaborazioneInCorso(); }, 60000)
-               && !page.ElaborazioneInCorso();
-    }
-};
-
 QStringList messaggi(const FakeDialogs& dialogs)
 {
     QStringList testi;
@@ -361,4 +342,37 @@ TEST(BuilderRun, GridPaintsColumnGroupsSelectionMarksAndDividers)
     EXPECT_EQ(g->ColoreTesto(1, 9).rgb() & 0xFFFFFF, 0x222222u);
     EXPECT_EQ(g->ColoreTesto(0, 4).rgb() & 0xFFFFFF, 0x222222u);
     EXPECT_EQ(g->ColoreTesto(0, 0).rgb() & 0xFFFFFF, 0x808080u);
+}
+
+TEST(BuilderRun, TheColumnNumberCellFitsTheLongestNumberOfTheSystemShown)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    GrigliaSistema* g = page.grdSistema;
+    const auto numerate = [](std::initializer_list<qint64> id) {
+        ColonneCompatte colonne;
+        for (const qint64 n : id)
+            colonne.AppendColonna(ColonnaOrdinata(n, {1, 2, 3, 4, 5}));
+        return colonne;
+    };
+    const struct {
+        const char* nome;
+        ColonneCompatte colonne;
+        int piuLunga;  // the row whose number is the longest
+    } casi[] = {
+        {"the integral system of 55 numbers", numerate({3478760, 3478761}), 1},
+        {"a reloaded system numbered out of order", numerate({12, 3478761, 5}), 1},
+        {"ten thousand columns and more", numerate({10025, 10026}), 1},
+        {"a few columns", numerate({1, 2, 26}), 2},
+    };
+    for (const auto& caso : casi) {
+        ASSERT_TRUE(page.CaricaRidotte(caso.colonne));
+        page.VisualizzaRidotto();
+        const QString testo = g->Modello()->data(g->Modello()->index(caso.piuLunga, 0)).toString();
+        // The cell's text keeps 2 pixels from each edge.
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(testo), g->columnWidth(0) - 4) << caso.nome;
+        EXPECT_EQ(g->columnWidth(1), ModelloSistema::kLarghezze[1]) << caso.nome;
+    }
+    // A short number keeps the designed width.
+    EXPECT_EQ(g->columnWidth(0), ModelloSistema::kLarghezze[0]);
 }

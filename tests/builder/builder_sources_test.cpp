@@ -4,6 +4,7 @@
 #include "db/archive_store.h"
 #include "db/user_store.h"
 #include "db/user_store_fixture.h"
+#include "stored_algorithm.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
@@ -91,28 +92,13 @@ TEST(BuilderSources, TheChosenAlgorithmRunsOnAClearedBoard)
     BuilderArchive archive;
     ArchiveConnection connection(archive);
     UserDatabase user;
-    AL01_ALGORITMI algoritmo;
-    algoritmo.AL01_NOME = QStringLiteral("Gemelli");
-    ASSERT_TRUE(userDB::Insert_AL01(algoritmo, &algoritmo.AL01_ID));
-    AL02_REGOLE regola;
-    regola.AL02_ID_AL01 = algoritmo.AL01_ID;
-    regola.AL02_TIPO = 3;
-    regola.AL02_POS = 1;
-    ASSERT_TRUE(userDB::Insert_AL02(regola));
-    regola.AL02_TIPO = 0;
-    regola.AL02_DAL = 1;
-    regola.AL02_AL = 2;
-    regola.AL02_COMANDO = 2;
-    regola.AL02_POS = 2;
-    ASSERT_TRUE(userDB::Insert_AL02(regola));
+    // The twins selected, then the two most delayed numbers disabled.
+    const QVariantMap voce = VoceAlgoritmo(
+        QStringLiteral("Gemelli"), {{.AL02_TIPO = 3}, {.AL02_AL = 2, .AL02_TIPO = 0, .AL02_DAL = 1, .AL02_COMANDO = 2}});
 
     contCreaSistema page;
     page.cboAlgoritmi->clear();
-    page.cboAlgoritmi->addItem(QStringLiteral("Gemelli"),
-                               QVariantMap{{QStringLiteral("AL01_ID"), algoritmo.AL01_ID},
-                                           {QStringLiteral("AL01_DATA"), QVariant()},
-                                           {QStringLiteral("AL01_NOME"), QStringLiteral("Gemelli")},
-                                           {QStringLiteral("AL01_DESCR"), QString()}});
+    page.cboAlgoritmi->addItem(QStringLiteral("Gemelli"), voce);
     page.oNumeri->SelezionaNumero(7);
     page.oNumeri->DisabilitaNumero(8);
     page.cmdEseguiAlgoritmo->Push();

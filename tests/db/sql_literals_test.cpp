@@ -1,28 +1,15 @@
 #include "db/record_set.h"
 #include "db/sql_literals.h"
+#include "support/locale_scope.h"
 
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace {
-
-// Runs a block with the given default locale and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(QLocale::Language language, QLocale::Territory territory) { QLocale::setDefault(QLocale(language, territory)); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
-
-}  // namespace
-
 TEST(SqlLiterals, IntegersAreLocaleFreeDecimalDigits)
 {
-    LocaleScope italian(QLocale::Italian, QLocale::Italy);
+    LocaleScope italian(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(mDB::SqlInteger(-7), QStringLiteral("-7"));
     EXPECT_EQ(mDB::SqlInteger(0), QStringLiteral("0"));
     EXPECT_EQ(mDB::SqlInteger(1234567), QStringLiteral("1234567"));
@@ -65,7 +52,7 @@ TEST(SqlLiterals, DecimalsUseAPointInEveryLocale)
         {3.0, -2, "3"},
     };
     for (QLocale::Language language : {QLocale::Italian, QLocale::German, QLocale::English}) {
-        LocaleScope scope(language, QLocale::AnyTerritory);
+        LocaleScope scope(QLocale(language, QLocale::AnyTerritory));
         for (const auto& c : cases)
             EXPECT_EQ(mDB::SqlDecimal(c.value, c.decimals), QString::fromLatin1(c.literal)) << c.value << " " << c.decimals;
     }
@@ -79,13 +66,13 @@ TEST(SqlLiterals, DecimalsUseAPointInEveryLocale)
 TEST(SqlLiterals, FormatNumberGroupsWithTheLocaleSeparators)
 {
     {
-        LocaleScope italian(QLocale::Italian, QLocale::Italy);
+        LocaleScope italian(QLocale(QLocale::Italian, QLocale::Italy));
         EXPECT_EQ(mDB::FormatNumber(1234567.891, 3), QStringLiteral("1.234.567,891"));
         EXPECT_EQ(mDB::FormatNumber(-1234.6, 0), QStringLiteral("-1.235"));
         EXPECT_EQ(mDB::FormatNumber(0.4, 0), QStringLiteral("0"));
     }
     {
-        LocaleScope english(QLocale::English, QLocale::UnitedStates);
+        LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
         EXPECT_EQ(mDB::FormatNumber(1234567.891, 3), QStringLiteral("1,234,567.891"));
         EXPECT_EQ(mDB::FormatNumber(999, 0), QStringLiteral("999"));
     }

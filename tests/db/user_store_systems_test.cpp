@@ -2,6 +2,7 @@
 #include "db/user_store.h"
 #include "user_store_fixture.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -216,6 +217,17 @@ TEST(UserStoreSystems, ColumnsComeBackInColumnOrderForTheirOwnSystemOnly)
     EXPECT_EQ(row.SS02_NCOL, 7);
     EXPECT_EQ(row.SS02_NUM3, 33);
     EXPECT_GT(row.SS02_ID, 0);
+
+    // Read without the keys, the columns are the same, in the same order.
+    std::vector<ClsColonna> senzaChiavi;
+    for (auto c = userDB::GetRs_SS02_Colonne(primo); c && !c->AfterLastRow(); c->MoveNext())
+        senzaChiavi.push_back(c->Colonna());
+    ASSERT_EQ(senzaChiavi.size(), 3u);
+    EXPECT_EQ(ncol(senzaChiavi), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(senzaChiavi[2].Num1, 4);
+    EXPECT_EQ(senzaChiavi[2].Num5, 55);
+    EXPECT_EQ(userDB::GetRs_SS02_Colonne(secondo)->Record().SS02_ID, -1);
+    EXPECT_FALSE(userDB::GetRs_SS02_Colonne(secondo + 100));
 }
 
 TEST(UserStoreSystems, AWorkerStreamsTheColumnsOnItsOwnConnection)
@@ -308,6 +320,88 @@ TEST(UserStoreSystems, AFailureInTheMiddleOfASaveLeavesNothing)
     EXPECT_TRUE(log.lines().first().endsWith(QStringLiteral(" - disco pieno"))) << qPrintable(log.lines().first());
     EXPECT_EQ(database.Count(QStringLiteral("SS01_SISTEMI")), 1);
     EXPECT_EQ(database.Count(QStringLiteral("SS02_COLONNE")), 1);
+}
+
+TEST(UserStoreSystems, ASaveWritesEveryColumnInOrderAcrossItsBlocksOrNothing)
+{
+    UserDatabase database;
+    std::vector<ClsColonna> colonne;
+    for (qint64 id = 1; id <= 123; ++id)
+        colonne.push_back(ColonnaOrdinata(id, {1, 2, 3, 4 + id / 55, 5 + id % 50}));
+    const qint64 key = salva(sistema(QStringLiteral("blocchi"), QDate(2026, 1, 1)), colonne);
+    const std::vector<ClsColonna> letti = leggi(key);
+    ASSERT_EQ(letti.size(), colonne.size());
+    for (size_t i = 0; i < letti.size(); ++i) {
+        EXPECT_EQ(letti[i].ID, colonne[i].ID);
+        EXPECT_EQ(letti[i].Num4, colonne[i].Num4);
+        EXPECT_EQ(letti[i].Num5, colonne[i].Num5);
+    }
+    // The rows are stored in the order of the columns.
+    EXPECT_EQ(database.Scalar(QStringLiteral("select count(*) from SS02_COLONNE a join SS02_COLONNE b "
+                                             "on b.SS02_ID = a.SS02_ID + 1 where b.SS02_NCOL <> a.SS02_NCOL + 1")),
+              0);
+
+    // A failure inside a block, or among the last columns written one by one, leaves nothing.
+    for (const qint64 guasto : {77, 121}) {
+        SCOPED_TRACE(guasto);
+        database.Exec(QStringLiteral("create trigger guasto before insert on SS02_COLONNE when new.SS02_NCOL = %1 "
+                                     "begin select raise(abort, 'disco pieno'); end")
+                          .arg(guasto));
+        qint64 nuovo = -1;
+        EXPECT_FALSE(userDB::Insert_SS01_SS02(sistema(QStringLiteral("rotto"), QDate(2026, 1, 2)), colonne, &nuovo));
+        EXPECT_EQ(nuovo, -1);
+        EXPECT_EQ(database.Count(QStringLiteral("SS01_SISTEMI")), 1);
+        EXPECT_EQ(database.Count(QStringLiteral("SS02_COLONNE")), 123);
+        database.Exec(QStringLiteral("drop trigger guasto"));
+    }
+}
+
+TEST(UserStoreSystems, DeletingASystemLeavesEveryOtherRowAsItWasAndNoLogBehind)
+{
+    // A system holding almost every saved column goes by emptying the table and writing the
+    // others back; one among many goes row by row. Both leave the same rows.
+    const struct {
+        qint64 suoi;
+        qint64 altri;
+    } casi[] = {{3000, 20}, {20, 3000}};
+    const QString righe = QStringLiteral(
+        "select group_concat(r, ';') from (select SS02_ID || ':' || ifnull(SS02_ID_SS01, 'null') || ':' || "
+        "ifnull(SS02_NCOL, 'null') || ':' || SS02_NUM1 || ':' || SS02_NUM5 as r from SS02_COLONNE "
+        "where SS02_ID_SS01 is not ? order by SS02_ID)");
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.suoi);
+        UserDatabase database;
+        // Opened as the program opens it: write-ahead log and the index of the columns.
+        userDB::uDB().Close();
+        ASSERT_TRUE(userDB::uDB().Connect());
+        ASSERT_TRUE(userDB::CreaIndiciFigli());
+        const auto colonne = [](qint64 n) {
+            std::vector<ClsColonna> c;
+            for (qint64 id = 1; id <= n; ++id)
+                c.push_back(ColonnaOrdinata(id, {1, 2, 3, 4, 5 + id % 50}));
+            return c;
+        };
+        const qint64 altro = salva(sistema(QStringLiteral("altro"), QDate(2026, 1, 1)), colonne(caso.altri / 2));
+        const qint64 via = salva(sistema(QStringLiteral("via"), QDate(2026, 1, 1)), colonne(caso.suoi));
+        salva(sistema(QStringLiteral("ultimo"), QDate(2026, 1, 1)), colonne(caso.altri / 2));
+        // Rows that no header of this program writes: without an owner, with a text owner.
+        database.Exec(QStringLiteral("insert into SS02_COLONNE (SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM5) "
+                                     "values (null, 1, 7, 8), ('x', null, 9, 10)"));
+        const QString prima = database.Scalar(righe, {via}).toString();
+        const QString log = userDB::uDB().DatabaseFile() + QStringLiteral("-wal");
+        ASSERT_GT(QFileInfo(log).size(), 0);
+
+        DebugLogCapture debug;
+        ASSERT_TRUE(userDB::Delete_SS01(via));
+        EXPECT_EQ(debug.lines(), QStringList({QStringLiteral("DELETE SS02_COLONNE"), QStringLiteral("DELETE SS01_SISTEMI")}));
+        EXPECT_EQ(database.Scalar(righe, {via}).toString(), prima);
+        EXPECT_EQ(database.Count(QStringLiteral("SS02_COLONNE")), caso.altri + 2);
+        EXPECT_FALSE(userDB::GetRs_SS02(via, 0));
+        EXPECT_EQ(leggi(altro).size(), static_cast<size_t>(caso.altri / 2));
+        EXPECT_EQ(database.Count(QStringLiteral("SS01_SISTEMI")), 2);
+        // The write-ahead log keeps nothing of the deleted rows.
+        EXPECT_EQ(QFileInfo(log).size(), 0);
+    }
 }
 
 TEST(UserStoreSystems, DeletingASystemTakesItsColumnsAndSparesTheOthers)

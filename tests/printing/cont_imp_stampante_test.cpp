@@ -3,8 +3,10 @@
 #include "fake_print_dialogs.h"
 #include "printing/cont_imp_stampante.h"
 #include "printing/m_stampa.h"
+#include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/widget_events.h"
+#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/rectangle_shape.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -153,42 +156,99 @@ TEST(contImpStampante, LoadShowsTheStoredValuesWithTheirDecimals)
     EXPECT_EQ(p.texts(), kShipped);
 }
 
-TEST(contImpStampante, SaveStoresTheNumberEachFieldBeginsWith)
+TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
 {
-    UserDatabase database;
-    Page p;
-    p.page.LoadSettings();
     const struct {
         QLineEdit* contImpStampante::*field;
         const char* typed;
         const char* column;
-        double stored;
-        const char* shown;
+        std::optional<double> stored;  // none: refused, the stored value stays
+        const char* shown;             // at the next load, or at once after a refusal
     } cases[] = {
         {&contImpStampante::txtSchedLarg, "99.26", "IM01_SCHED_LARGHEZZA", 99.26, "99.26"},
-        {&contImpStampante::txtSchedAlt, "abc", "IM01_SCHED_ALTEZZA", 0, "0.00"},
         {&contImpStampante::txtOffsetX, "1,5", "IM01_OFFSET_LEFT", 1.5, "1.50"},
         {&contImpStampante::txtOffsetY, "-2", "IM01_OFFSET_TOP", -2, "-2.00"},
-        {&contImpStampante::txtMarcLarg, "2.5 mm", "IM01_MARC_LARGHEZZA", 2.5, "2.50"},
-        {&contImpStampante::txtMarcAlt, "", "IM01_MARC_ALTEZZA", 0, "0.00"},
         {&contImpStampante::txtZoomX, "1.012345", "IM01_ZOOMX", 1.0123, "1.0123"},
         {&contImpStampante::txtColAlt, "22.46", "IM01_COL_ALTEZZA", 22.5, "22.5"},
-        {&contImpStampante::txtMarcDistX, "1e3", "IM01_MARC_DIST_X", 1, "1.00"},
-        {&contImpStampante::txtMarcDistY, "nan", "IM01_MARC_DIST_Y", 0, "0.00"},
-        {&contImpStampante::txtExtraIniY, "inf", "IM01_EXTRA_Y", 0, "0.00"},
+        {&contImpStampante::txtExtraIniY, " 0 ", "IM01_EXTRA_Y", 0, "0.00"},
+        {&contImpStampante::txtZoomY, "abc", "IM01_ZOOMY", std::nullopt, "1.0011"},
+        {&contImpStampante::txtZoomX, "0", "IM01_ZOOMX", std::nullopt, "1.0111"},
+        {&contImpStampante::txtSchedAlt, "-220", "IM01_SCHED_ALTEZZA", std::nullopt, "220.00"},
+        {&contImpStampante::txtColLarg, "0.04", "IM01_COL_LARGHEZZA", std::nullopt, "75.0"},
+        {&contImpStampante::txtMarcLarg, "2.5 mm", "IM01_MARC_LARGHEZZA", std::nullopt, "2.90"},
+        {&contImpStampante::txtMarcAlt, "", "IM01_MARC_ALTEZZA", std::nullopt, "1.70"},
+        {&contImpStampante::txtMarcDistX, "1e5", "IM01_MARC_DIST_X", std::nullopt, "4.95"},
     };
-    for (const auto& c : cases)
-        p.type(p.page.*c.field, QString::fromUtf8(c.typed));
-    p.page.cmdSalvaImpStampa->Push();
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(database.Scalar(QStringLiteral("select ") + QLatin1String(c.column) + QStringLiteral(" from IM01_IMP_STAMPANTE")).toDouble(), c.stored)
-            << c.typed;
-        EXPECT_EQ((p.page.*c.field)->text(), QString::fromUtf8(c.typed)) << "the fields keep what was typed";
+        SCOPED_TRACE(c.typed);
+        UserDatabase database;
+        FakeDialogs messages;
+        Page p;
+        p.page.LoadSettings();
+        const QString stored = QStringLiteral("select ") + QLatin1String(c.column) + QStringLiteral(" from IM01_IMP_STAMPANTE");
+        const double before = database.Scalar(stored).toDouble();
+        // Another field's edit goes with the save, or stays unsaved in its field.
+        p.type(p.page.txtColIniY, QStringLiteral("31"));
+        p.type(p.page.*c.field, QString::fromUtf8(c.typed));
+        p.page.cmdSalvaImpStampa->Push();
+        const double colIniY = database.Scalar(QStringLiteral("select IM01_COL_INI_Y from IM01_IMP_STAMPANTE")).toDouble();
+        if (c.stored) {
+            EXPECT_DOUBLE_EQ(database.Scalar(stored).toDouble(), *c.stored);
+            EXPECT_DOUBLE_EQ(colIniY, 31);
+            EXPECT_TRUE(messages.calls.isEmpty());
+            EXPECT_EQ((p.page.*c.field)->text(), QString::fromUtf8(c.typed)) << "the field keeps what was typed";
+            p.page.LoadSettings();
+        } else {
+            EXPECT_DOUBLE_EQ(database.Scalar(stored).toDouble(), before);
+            EXPECT_DOUBLE_EQ(colIniY, 30) << "nothing is stored";
+            ASSERT_EQ(messages.calls.size(), 1);
+            EXPECT_EQ(messages.calls[0].message, QStringLiteral("Impostazioni non salvate"));
+            const QLabel* caption = p.page.lbl(static_cast<int>(
+                std::find(p.page.Campi().begin(), p.page.Campi().end(), p.page.*c.field) - p.page.Campi().begin()) + 2);
+            EXPECT_TRUE(messages.calls[0].explanation.startsWith(caption->text() + QStringLiteral(": ")))
+                << qPrintable(messages.calls[0].explanation);
+            EXPECT_EQ(p.page.txtColIniY->text(), QStringLiteral("31")) << "the other edits stay in their fields";
+        }
+        EXPECT_EQ((p.page.*c.field)->text(), QString::fromUtf8(c.shown));
     }
-    p.page.LoadSettings();
-    for (const auto& c : cases)
-        EXPECT_EQ((p.page.*c.field)->text(), QString::fromUtf8(c.shown)) << c.typed;
-    EXPECT_EQ(p.page.txtColLarg->text(), QStringLiteral("75.0")) << "untouched fields keep their values";
+}
+
+TEST(contImpStampante, AFailedWriteIsSaidAndThePageShowsWhatIsStored)
+{
+    const struct {
+        bool testPrint;
+        bool fullDisk;
+    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.testPrint) + " " + std::to_string(c.fullDisk));
+        UserDatabase database;
+        if (c.fullDisk) {
+            // Each save also writes a row larger than the free pages the database may still take.
+            database.Exec(QStringLiteral("create table PIENO (X)"));
+            database.Exec(QStringLiteral("create trigger RIEMPI before update on IM01_IMP_STAMPANTE "
+                                         "begin insert into PIENO values (zeroblob(100000)); end"));
+            database.Exec(QStringLiteral("pragma max_page_count = ")
+                          + database.Scalar(QStringLiteral("pragma page_count")).toString());
+        } else {
+            database.Exec(QStringLiteral("create trigger BLOCCA before update on IM01_IMP_STAMPANTE "
+                                         "begin select raise(abort, 'scrittura bloccata'); end"));
+        }
+        TempFolder folder;
+        FakePrintDialogs dialogs(folder.file(QStringLiteral("prova.pdf")), QPageLayout());
+        FakeDialogs messages;
+        Page p;
+        p.page.LoadSettings();
+        p.type(p.page.txtOffsetX, QStringLiteral("3.25"));
+        (c.testPrint ? p.page.cmdStampaDiProva : p.page.cmdSalvaImpStampa)->Push();
+
+        EXPECT_DOUBLE_EQ(database.Scalar(QStringLiteral("select IM01_OFFSET_LEFT from IM01_IMP_STAMPANTE")).toDouble(), 1.6);
+        EXPECT_EQ(p.texts(), kShipped) << "the page shows what is stored";
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].message, QStringLiteral("Salvataggio non riuscito"));
+        EXPECT_EQ(messages.calls[0].explanation.contains(QStringLiteral("Disco pieno")), c.fullDisk)
+            << qPrintable(messages.calls[0].explanation);
+        EXPECT_TRUE(dialogs.calls.isEmpty()) << "no test page with values that were not saved";
+    }
 }
 
 TEST(contImpStampante, ResetShowsTheDefaultsAndStoresNothing)
@@ -277,4 +337,48 @@ TEST(contImpStampante, TheFocusedFieldChoosesTheGuideOnTheSlip)
         EXPECT_FALSE(black(150, 2)) << code;
         EXPECT_FALSE(black(150, 308)) << code;
     }
+}
+
+TEST(contImpStampante, TextsFitTheirRoomsDownToTheSmallestWindow)
+{
+    Page p;
+    const auto fits = [](const QFont& font, const QString& text, const QSize& room, bool wrapped) {
+        const QSizeF needed = wrapped ? QFontMetricsF(font).boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text).size()
+                                      : QSizeF(QFontMetricsF(font).horizontalAdvance(text), 0);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    // The smallest main window (1100 x 686) leaves the page 1100 x 605; taller, the full layout.
+    for (const QSize size : {QSize(1100, 605), QSize(1100, 719), QSize(1180, 640), QSize(1260, 719), QSize(1260, 600)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        p.page.resize(size);
+        const QRect page(QPoint(0, 0), size);
+        const QRect canvas = p.onPage(p.page.cnvSchedina);
+        for (const CustButton* button : {p.page.cmdSalvaImpStampa, p.page.cmdStampaDiProva, p.page.cmdResetDefault}) {
+            EXPECT_TRUE(page.contains(p.onPage(button))) << qPrintable(button->Caption());
+            EXPECT_FALSE(canvas.intersects(p.onPage(button))) << qPrintable(button->Caption());
+            EXPECT_TRUE(fits(ControlStyle::Font(button->TextFont, button->TextSize, button->TextBold), button->Caption(),
+                             button->size(), false))
+                << qPrintable(button->Caption());
+        }
+        const QLabel* help = p.page.lbl(1);
+        EXPECT_TRUE(page.contains(help->geometry()));
+        EXPECT_FALSE(canvas.intersects(help->geometry()));
+        EXPECT_TRUE(fits(help->font(), help->text(), help->size(), true));
+        EXPECT_LE(p.onPage(p.page.rct(3)).right(), canvas.left()) << "the picture keeps clear of the boxes";
+        for (int i = 0; i <= 20; ++i) {
+            if (i != 1) {
+                EXPECT_TRUE(fits(p.page.lbl(i)->font(), p.page.lbl(i)->text(), p.page.lbl(i)->size(), false)) << i;
+            }
+        }
+    }
+
+    // On a narrow page the picture is smaller and its guides follow it.
+    p.page.resize(1100, 605);
+    const QSize canvas = p.page.cnvSchedina->size();
+    EXPECT_LT(canvas.width(), 300);
+    EXPECT_NEAR(canvas.height() * 300.0 / canvas.width(), 616, 3) << "the picture keeps its shape";
+    p.focus(p.page.txtOffsetX);
+    const QImage drawn = WidgetEvents::Render(p.page.cnvSchedina);
+    EXPECT_EQ(WidgetEvents::Pixel(drawn, 1, canvas.height() / 2), 0x000000u) << "the left-edge guide";
+    EXPECT_NE(WidgetEvents::Pixel(drawn, canvas.width() / 2, 1), 0x000000u) << "no top-edge guide";
 }

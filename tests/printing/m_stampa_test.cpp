@@ -4,6 +4,7 @@
 #include "pdf_pages.h"
 #include "printing/m_stampa.h"
 #include "printing/slip_geometry.h"
+#include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/m_color.h"
 
@@ -19,6 +20,21 @@ QPageLayout slipLayout()
 {
     return QPageLayout(QPageSize(QSizeF(99, 220), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                        QPageLayout::Portrait, QMarginsF());
+}
+
+QPageRanges pages(int from, int to)
+{
+    QPageRanges range;
+    range.addRange(from, to);
+    return range;
+}
+
+QList<ClsColonna> columns(int count)
+{
+    QList<ClsColonna> colonne;
+    for (int i = 0; i < count; ++i)
+        colonne.append(ColonnaOrdinata(i + 1, {1 + i % 51, 2 + i % 51, 3 + i % 51, 4 + i % 51, 5 + i % 51}));
+    return colonne;
 }
 
 QPageLayout a4Layout() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()); }
@@ -94,16 +110,13 @@ QList<ClsColonna> twelveColumns()
     return colonne;
 }
 
-QVariantMap savedSystem(int columns)
+QVariantMap savedSystem(int count)
 {
     SS01_SISTEMI rec;
     rec.SS01_NOME = QStringLiteral("Prospetto");
     rec.SS01_NUMERI = QStringLiteral("1,2,3,4,5,6");
-    QList<ClsColonna> colonne;
-    for (int i = 0; i < columns; ++i)
-        colonne.append(ColonnaOrdinata(i + 1, {1 + i % 51, 2 + i % 51, 3 + i % 51, 4 + i % 51, 5 + i % 51}));
     qint64 key = 0;
-    EXPECT_TRUE(userDB::Insert_SS01_SS02(rec, colonne, &key));
+    EXPECT_TRUE(userDB::Insert_SS01_SS02(rec, columns(count), &key));
     QVariantMap sys;
     sys[QStringLiteral("SS01_ID")] = key;
     sys[QStringLiteral("SS01_DATA")] = QStringLiteral("2024-03-05");
@@ -131,6 +144,7 @@ TEST(mStampaPrint, SlipsCarryFiveColumnsWithTheStoredCalibration)
     for (const FakePrintDialogs::Call& call : printing.dialogs.calls)
         EXPECT_EQ(call.owner, &printing.owner);
     const QSize sheet = slipLayout().fullRectPoints().size();
+    EXPECT_EQ(ReadPdfInfo(printing.pdf()).pageSize.toSize(), sheet) << "the page setup's paper, kept through the print dialog";
     expectSlips(printing.pages(), mStampa::SlipGeometry(stored, sheet.width(), sheet.height()), colonne, {0, 5, 10});
 }
 
@@ -261,5 +275,124 @@ TEST(mStampaPrint, SummarySheetPagesRepeatTheHeaderAndCarryEveryColumn)
         if (c.columns == 217) {
             EXPECT_FALSE(DarkAt(pages[1], QPointF(106, 127), kDpi)) << "page 2 holds one row";
         }
+    }
+}
+
+TEST(mStampaPrint, OnlyTheSlipsOfThePrintDialogsRangeArePrinted)
+{
+    const QList<ClsColonna> colonne = twelveColumns().mid(0, 7);
+    const struct {
+        QPageRanges range;
+        QList<qsizetype> firsts;
+    } cases[] = {
+        {QPageRanges(), {0, 5}},
+        {pages(2, 2), {5}},
+        {pages(1, 1), {0}},
+        {pages(1, 9), {0, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range.toString().toStdString());
+        Printing printing(slipLayout());
+        FakeDialogs messages;
+        printing.dialogs.pages = c.range;
+        mStampa::VirtualRidotte = &colonne;
+        mStampa::StampaSchedine(1, true);
+        const QSize sheet = slipLayout().fullRectPoints().size();
+        mStampa::Calibrazione seeded;
+        seeded.ExtraX = 10.1;
+        seeded.ExtraY = 10.6;
+        expectSlips(printing.pages(), mStampa::SlipGeometry(seeded, sheet.width(), sheet.height()), colonne, c.firsts);
+        EXPECT_TRUE(messages.calls.isEmpty());
+    }
+}
+
+TEST(mStampaPrint, TheSummarySheetPrintsThePagesOfTheRange)
+{
+    // 217 columns fill page 1 and put one row on page 2.
+    const struct {
+        QPageRanges range;
+        bool secondBand;
+    } cases[] = {{pages(1, 1), true}, {pages(2, 2), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range.toString().toStdString());
+        Printing printing(a4Layout());
+        printing.dialogs.pages = c.range;
+        mStampa::StampaProspettoSuA4(savedSystem(217), mColor::WindowBackground());
+        const QList<QImage> pages = printing.pages();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(DarkAt(pages[0], QPointF(10, 127), kDpi)) << "the first row";
+        EXPECT_EQ(DarkAt(pages[0], QPointF(106, 127), kDpi), c.secondBand);
+    }
+}
+
+TEST(mStampaPrint, APrintThatPrintsNothingSaysWhy)
+{
+    const QList<ClsColonna> colonne = twelveColumns().mid(0, 7);
+    const struct {
+        std::function<void()> print;
+        QPageRanges range;
+        bool writable;
+        const char* message;
+    } cases[] = {
+        {[] { mStampa::StampaSchedine(1, true); }, pages(3, 4), true, "Nessuna pagina da stampare"},
+        {[] { mStampa::AvviaTestDiStampa(); }, pages(2, 2), true, "Nessuna pagina da stampare"},
+        {[] { mStampa::StampaProspettoSuA4(savedSystem(0), mColor::WindowBackground()); }, pages(2, 5), true,
+         "Nessuna pagina da stampare"},
+        {[] { mStampa::StampaSchedine(1, true); }, QPageRanges(), false, "Stampa non riuscita"},
+        {[] { mStampa::AvviaTestDiStampa(); }, QPageRanges(), false, "Stampa non riuscita"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Printing printing(slipLayout());
+        const QString pdf = c.writable ? printing.pdf() : printing.folder.file(QStringLiteral("manca/stampa.pdf"));
+        FakePrintDialogs dialogs(pdf, slipLayout());
+        dialogs.pages = c.range;
+        FakeDialogs messages;
+        mStampa::VirtualRidotte = &colonne;
+        c.print();
+        EXPECT_FALSE(QFile::exists(pdf));
+        ASSERT_EQ(messages.calls.size(), 1);
+        EXPECT_EQ(messages.calls[0].message, QString::fromUtf8(c.message));
+        if (!c.writable) {
+            EXPECT_TRUE(messages.calls[0].explanation.contains(QStringLiteral("manca"))) << "names the file";
+        }
+    }
+}
+
+TEST(mStampaPrint, HundredsOfSlipsAreAskedForFirst)
+{
+    const struct {
+        qint64 slips;
+        bool answer;
+        bool asked;
+        bool goesOn;
+    } cases[] = {
+        {1, false, false, true}, {300, false, false, true}, {301, false, true, false}, {301, true, true, true},
+        {695753, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slips);
+        FakeDialogs messages(c.answer);
+        EXPECT_EQ(mStampa::ConfermaSchedine(c.slips), c.goesOn);
+        ASSERT_EQ(messages.calls.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_TRUE(messages.calls[0].yesNo);
+        }
+    }
+    FakeDialogs messages;
+    mStampa::ConfermaSchedine(695753);
+    EXPECT_EQ(messages.calls.value(0).message, QStringLiteral("Stampare 695.753 schedine?"));
+
+    // The slips counted are those of the print dialog's range.
+    const QList<ClsColonna> colonne = columns(1501);
+    for (const QPageRanges& range : {QPageRanges(), pages(2, 3)}) {
+        SCOPED_TRACE(range.toString().toStdString());
+        Printing printing(slipLayout());
+        printing.dialogs.pages = range;
+        FakeDialogs no(false);
+        mStampa::VirtualRidotte = &colonne;
+        mStampa::StampaSchedine(1, true);
+        EXPECT_EQ(no.calls.size(), range.isEmpty() ? 1 : 0);
+        EXPECT_EQ(ReadPdfInfo(printing.pdf()).pages, range.isEmpty() ? 0 : 2);
     }
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,4 +32,21 @@ bool DarkAt(const QImage& page, QPointF points, int dpi)
         return false;
     const QColor colour = page.pixelColor(pixel);
     return colour.red() < 100 && colour.green() < 100 && colour.blue() < 100;
+}
+
+PdfInfo ReadPdfInfo(const QString& pdf)
+{
+    PdfInfo info;
+    if (!QFileInfo::exists(pdf))
+        return info;
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(pdfinfo.waitForFinished(60000)) << "pdfinfo did not finish";
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(out);
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"), QRegularExpression::MultilineOption).match(out);
+    EXPECT_TRUE(pages.hasMatch() && size.hasMatch()) << out.toStdString();
+    info.pages = pages.captured(1).toInt();
+    info.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return info;
 }

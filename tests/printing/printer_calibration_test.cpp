@@ -7,20 +7,61 @@
 
 using mStampa::Calibrazione;
 
-TEST(PrinterCalibration, FieldTextsReadTheNumberAtTheirStart)
+TEST(PrinterCalibration, AFieldHoldsADecimalNumberOrNothing)
 {
     const struct {
         const char* text;
-        double value;
+        std::optional<double> value;
     } cases[] = {
-        {"1.0111", 1.0111}, {"-2", -2},        {"+4", 4},        {"2.5 mm", 2.5},     {"1,5", 1.5},
-        {"1,5,6", 1.5},     {"1.2.3", 1.2},    {".5", 0.5},      {"5.", 5},           {"  3.25", 3.25},
-        {"abc", 0},         {"", 0},           {"-", 0},         {".", 0},            {"1e5", 1},
-        {"nan", 0},         {"inf", 0},        {"-inf", 0},      {"0x1A", 0},         {"١٢", 0},
+        {"1.0111", 1.0111}, {"-2", -2},          {"+4", 4},           {"1,5", 1.5},        {".5", 0.5},
+        {",5", 0.5},        {"5.", 5},           {"  3.25 ", 3.25},   {"0", 0},            {"abc", {}},
+        {"", {}},           {"  ", {}},          {"-", {}},           {".", {}},           {"1e5", {}},
+        {"2.5 mm", {}},     {"1,5,6", {}},       {"1.2.3", {}},       {"1.234,5", {}},     {"- 5", {}},
+        {"nan", {}},        {"inf", {}},         {"-inf", {}},        {"0x1A", {}},        {"١٢", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mStampa::LeggiValore(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_EQ(mStampa::LeggiValore(QString(400, QLatin1Char('9'))), 0) << "a number too large to hold";
+    EXPECT_EQ(mStampa::LeggiValore(QString(400, QLatin1Char('9'))), std::nullopt) << "a number too large to hold";
+}
+
+TEST(PrinterCalibration, ZoomFactorsAndSizesMustStayAboveZeroAsStored)
+{
+    const auto campo = [](double Calibrazione::*impostazione) {
+        for (const mStampa::CampoCalibrazione& c : mStampa::CampiCalibrazione()) {
+            if (c.impostazione == impostazione)
+                return c;
+        }
+        ADD_FAILURE();
+        return mStampa::CampiCalibrazione()[0];
+    };
+    const struct {
+        double Calibrazione::*impostazione;
+        const char* text;
+        double value;
+        const char* rifiuto;
+    } cases[] = {
+        {&Calibrazione::ZoomX, "1,02", 1.02, ""},
+        {&Calibrazione::ZoomX, "0", 0, "il valore deve essere almeno 0.0001."},
+        {&Calibrazione::ZoomY, "0.00004", 0.00004, "il valore deve essere almeno 0.0001."},
+        {&Calibrazione::ZoomY, "0.0001", 0.0001, ""},
+        {&Calibrazione::SchedinaLarghezza, "-99", -99, "il valore deve essere almeno 0.01."},
+        {&Calibrazione::SchedinaAltezza, "abc", 0, "\"abc\" non è un numero."},
+        {&Calibrazione::ColonnaLarghezza, "0.04", 0.04, "il valore deve essere almeno 0.1."},
+        {&Calibrazione::ColonnaAltezza, "0.1", 0.1, ""},
+        {&Calibrazione::MarcatoreLarghezza, "", 0, "il campo è vuoto."},
+        {&Calibrazione::MarcatoreAltezza, "1e5", 0, "\"1e5\" non è un numero."},
+        {&Calibrazione::OffsetLeft, "-2", -2, ""},
+        {&Calibrazione::ExtraX, "0", 0, ""},
+        {&Calibrazione::MarcatoreDistanzaX, "0", 0, ""},
+        {&Calibrazione::OffsetTop, "abcdefghijklmnopqrstuvwxyz", 0, "\"abcdefghijklmnopqrst…\" non è un numero."},
+    };
+    for (const auto& c : cases) {
+        const mStampa::ValoreCampo letto = mStampa::LeggiCampo(campo(c.impostazione), QString::fromUtf8(c.text));
+        EXPECT_EQ(letto.rifiuto, QString::fromUtf8(c.rifiuto)) << c.text;
+        if (letto.rifiuto.isEmpty()) {
+            EXPECT_DOUBLE_EQ(letto.valore, c.value) << c.text;
+        }
+    }
 }
 
 TEST(PrinterCalibration, ResetTextsAreTheDefaultsWithTheDecimalsShown)
@@ -28,13 +69,14 @@ TEST(PrinterCalibration, ResetTextsAreTheDefaultsWithTheDecimalsShown)
     const Calibrazione defaults;
     for (const mStampa::CampoCalibrazione& campo : mStampa::CampiCalibrazione()) {
         const QString reset = QString::fromLatin1(campo.testoReset);
-        EXPECT_EQ(reset, mFunz::FormatText(mStampa::LeggiValore(reset), campo.decimali)) << campo.testoReset;
+        EXPECT_EQ(reset, mFunz::FormatText(*mStampa::LeggiValore(reset), campo.decimali)) << campo.testoReset;
+        EXPECT_TRUE(mStampa::LeggiCampo(campo, reset).rifiuto.isEmpty()) << campo.testoReset;
         if (campo.impostazione == &Calibrazione::ExtraX)
             EXPECT_EQ(reset, QStringLiteral("10.10"));
         else if (campo.impostazione == &Calibrazione::ExtraY)
             EXPECT_EQ(reset, QStringLiteral("10.60"));
         else
-            EXPECT_EQ(mStampa::LeggiValore(reset), defaults.*campo.impostazione) << campo.testoReset;
+            EXPECT_EQ(*mStampa::LeggiValore(reset), defaults.*campo.impostazione) << campo.testoReset;
     }
     EXPECT_EQ(mStampa::CampiCalibrazione().size(), 19u);
 }

@@ -244,6 +244,38 @@ TEST(contSistemiSalvati, RenamingStoresTheTrimmedNameAndKeepsTheSystemSelected)
     EXPECT_EQ(p.dialogs.calls[0].message, QStringLiteral("Rinomina non riuscita"));
 }
 
+TEST(contSistemiSalvati, AFullDiskIsSaidWhenDeletingOrRenamingFails)
+{
+    SavedPage p;
+    const qint64 key = SaveSystem("Pieno", QDate(2024, 3, 5), "1,2,3,4,5", {ColonnaOrdinata(1, {1, 2, 3, 4, 5})});
+    p.page.RefreshData(key);
+    // Every change of the header writes a large row of its own into a database that may not grow.
+    p.db.Exec("create table RIEMPI (X)");
+    p.db.Exec("create trigger riempi_d before delete on SS01_SISTEMI begin insert into RIEMPI values (zeroblob(100000)); end");
+    p.db.Exec("create trigger riempi_u before update on SS01_SISTEMI begin insert into RIEMPI values (zeroblob(100000)); end");
+    p.db.Exec(QStringLiteral("pragma max_page_count = %1").arg(p.db.Scalar("pragma page_count").toLongLong()));
+    p.dialogs.answer = true;
+
+    p.page.cmdEliminaSistema->Push();
+    ASSERT_EQ(p.dialogs.calls.size(), 2);
+    EXPECT_EQ(p.dialogs.calls[1].message, QStringLiteral("Eliminazione non riuscita"));
+    EXPECT_TRUE(p.dialogs.calls[1].explanation.startsWith(QStringLiteral("Il sistema non è stato eliminato.")));
+    EXPECT_TRUE(p.dialogs.calls[1].explanation.contains(QStringLiteral("Disco pieno")));
+    EXPECT_EQ(p.db.Count("SS02_COLONNE"), 1);
+    EXPECT_EQ(p.selectedKey(), key);
+
+    bool seen = false;
+    OnNameDialog([](wNomeSistema& d) {
+        d.txtNome->setText(QStringLiteral("Altro"));
+        d.SalvaSistema();
+    }, &seen);
+    p.page.cmdRinominaSistema->Push();
+    ASSERT_EQ(p.dialogs.calls.size(), 3);
+    EXPECT_EQ(p.dialogs.calls[2].message, QStringLiteral("Rinomina non riuscita"));
+    EXPECT_TRUE(p.dialogs.calls[2].explanation.contains(QStringLiteral("Disco pieno")));
+    EXPECT_EQ(p.db.Scalar("select SS01_NOME from SS01_SISTEMI").toString(), QStringLiteral("Pieno"));
+}
+
 TEST(contSistemiSalvati, ExportingWritesTheColumnsToTheChosenFile)
 {
     SavedPage p;

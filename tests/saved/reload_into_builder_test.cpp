@@ -4,6 +4,9 @@
 #include "builder/cont_crea_sistema.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/fake_dialogs.h"
+#include "support/fake_file_dialogs.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/list_grid.h"
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -301,4 +305,31 @@ TEST(ReloadIntoBuilder, ASystemSavedByTheBuilderComesBackWithEveryField)
     EXPECT_EQ(b.lblColRidottoNum->text(), QStringLiteral("3"));
     EXPECT_EQ(b.grdSistema->model()->rowCount(), 3);
     EXPECT_TRUE(b.bSistemaDaRiElaborare);
+}
+
+TEST(ReloadIntoBuilder, TheHeadersColumnCountIsOnlyAHintForSelectingReloadingAndExporting)
+{
+    // Nothing keeps SS01_TOT_COLONNE in step with the rows: a damaged count never ends the
+    // program and the rows decide.
+    for (const qint64 totale : {qint64(0), qint64(-1), qint64(3), qint64(3478761), qint64(9000000000000000),
+                                std::numeric_limits<qint64>::max()}) {
+        SCOPED_TRACE(totale);
+        Reload r;
+        TempFolder folder;
+        FakeFileDialogs files(folder.file(QStringLiteral("colonne.csv")));
+        SS01_SISTEMI header = Header(QStringLiteral("1,2,3,4,5,6"));
+        header.SS01_TOT_COLONNE = totale;
+        qint64 key = -1;
+        ASSERT_TRUE(userDB::Insert_SS01_SS02(
+            header, std::vector<ClsColonna>{ColonnaOrdinata(1, {1, 2, 3, 4, 5}), ColonnaOrdinata(2, {2, 3, 4, 5, 6})},
+            &key));
+
+        r.page.RefreshData(0);
+        EXPECT_EQ(r.page.grdColonne->RowCount(), 2);
+        r.page.cmdCaricaSistema->Push();
+        EXPECT_EQ(r.b.Ridotte().size(), 2);
+        EXPECT_EQ(r.b.grdSistema->model()->rowCount(), 2);
+        r.page.cmdEsportaCSV->Push();
+        EXPECT_EQ(FileBytes(files.answer).count('\n'), 2);
+    }
 }

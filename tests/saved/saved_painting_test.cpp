@@ -1,11 +1,13 @@
 #include "saved_fixture.h"
 
+#include "saved/check_summary.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "saved/saved_grid_painting.h"
 #include "support/fake_dialogs.h"
 #include "ui/cust_button.h"
 #include "ui/list_grid.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -115,4 +117,74 @@ TEST(SavedPainting, SummaryPanelIsAFramedBoxThatFollowsTheWidth)
         EXPECT_EQ(Pixel(image, width - 2, 20), 0xA4CAD9u);
         EXPECT_EQ(Pixel(image, 3, 185), 0xA4CAD9u);
     }
+}
+
+TEST(SavedPainting, TheColumnNumberColumnIsAsWideAsItsWidestNumberNeeds)
+{
+    UserDatabase db;
+    FakeDialogs dialogs;
+    const qint64 piccolo = SaveSystem("Piccolo", QDate(2024, 3, 5), "1,2,3,4,5,6",
+                                      {ColonnaOrdinata(1, {1, 2, 3, 4, 5}), ColonnaOrdinata(2, {2, 3, 4, 5, 6})});
+    const qint64 grande = SaveSystem("Grande", QDate(2024, 3, 5), "1,2,3,4,5,6",
+                                     {ColonnaOrdinata(3478760, {1, 2, 3, 4, 5}), ColonnaOrdinata(3478761, {2, 3, 4, 5, 6})});
+    contSistemiSalvati page;
+    page.OpenPage();
+    ListGrid& grid = *page.grdColonne;
+    // "Col." is painted at 12 pixels in the grid's font, its text kept off the right edge.
+    QFont font = grid.font();
+    font.setPixelSize(12);
+    const QFontMetrics fm(font);
+    const auto room = [&] { return grid.columnWidth(0) - 2 * ListGrid::kTextMargin; };
+
+    page.RefreshData(grande);
+    EXPECT_EQ(grid.CellText(1, 0), QStringLiteral("3478761°"));
+    EXPECT_GE(room(), fm.horizontalAdvance(grid.CellText(1, 0)));
+
+    // Short numbers keep the designed 50 pixels.
+    page.RefreshData(piccolo);
+    EXPECT_EQ(grid.columnWidth(0), 50);
+}
+
+TEST(SavedPainting, EverySummaryTextFitsItsRoomAtTheDesignedAndTheSmallestWidth)
+{
+    // The widest real texts: a draw of two-digit numbers, the winnings of the integral
+    // system of 55 numbers, and amounts of eleven digits.
+    RiepilogoVerifica largo;
+    largo.concorso = QStringLiteral("28/12/2024 - 21:00:00");
+    largo.anno = QStringLiteral("2024");
+    largo.numeri = QStringList{"34", "36", "37", "41", "52"};
+    largo.extra = QStringList{"48", "50", "53", "54", "55"};
+    largo.numeriVincenti = 5;
+    largo.extraVincenti = 5;
+    largo.vincite = CalcolaVincite({0, 0, 196000, 12250, 250, 1}, {0, 0, 196000, 12250, 250, 1});
+    RiepilogoVerifica enorme = largo;
+    enorme.vincite = CalcolaVincite({0, 0, 0, 0, 0, 316251}, {0, 0, 0, 0, 0, 316251});
+
+    for (const RiepilogoVerifica& riepilogo : {largo, enorme}) {
+        for (const int larghezza : {607, 447}) {
+            SCOPED_TRACE(larghezza);
+            QFont font;
+            const std::vector<TestoRiepilogo> testi = ImpaginaRiepilogo(font, QSize(larghezza, 192), riepilogo);
+            ASSERT_EQ(testi.size(), 8u);
+            const QFontMetrics fm(font);
+            for (size_t i = 0; i < testi.size(); ++i) {
+                const TestoRiepilogo& t = testi[i];
+                SCOPED_TRACE(qPrintable(t.testo));
+                EXPECT_FALSE(t.testo.contains(QChar(0x2026)));
+                EXPECT_LE(fm.horizontalAdvance(t.testo), t.spazio);
+                EXPECT_LT(t.x + t.spazio, larghezza - 1);
+                // A text of the left half ends before the right one of its line begins.
+                if (i + 1 < testi.size() && testi[i + 1].y == t.y)
+                    EXPECT_LT(t.x + t.spazio, testi[i + 1].x);
+            }
+            EXPECT_TRUE(testi[6].testo.endsWith(ImportoVincite(riepilogo.vincite.extra)));
+        }
+    }
+
+    // Texts that fit keep the designed look: 20 pixels, the right half from 350.
+    QFont font;
+    const std::vector<TestoRiepilogo> testi = ImpaginaRiepilogo(font, QSize(607, 192), RiepilogoVerifica());
+    EXPECT_EQ(font.pixelSize(), 20);
+    EXPECT_EQ(testi[2].x, 350);
+    EXPECT_EQ(testi[2].y, 70);
 }

@@ -8,6 +8,7 @@
 #include "ui/cust_button.h"
 #include "ui/rectangle_shape.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,6 +71,40 @@ TEST_F(ColourTables, DelayTableRanksTheLongestAbsentFirst)
     const QImage image = window.picNumeri->grab().toImage();
     EXPECT_EQ(cellFill(image, 5), 0x03FC00u);
     EXPECT_EQ(cellFill(image, 1), rgb(ColourTable::CellFill(window.dicPos.value(QStringLiteral("1")))));
+}
+
+// Nothing of a cell's value within 4 pixels of its left edge, where a text too wide would
+// run over the outline into the cell on its left.
+void expectValuesInsideTheirCells(const wStatsCronomia& window)
+{
+    const QImage image = window.picNumeri->grab().toImage();
+    for (qint64 n = 1; n <= 55; ++n) {
+        const QRect cell = ColourTable::Cell(n);
+        const QString value = window.dicNumeri.value(QString::number(n));
+        EXPECT_LE(QFontMetricsF(window.FontValore(value)).horizontalAdvance(value), ColourTable::kValueRoom) << n;
+        for (int y = cell.bottom() - 12; y < cell.bottom(); ++y) {
+            for (int x = cell.left() + 1; x < cell.left() + 4; ++x)
+                ASSERT_EQ(Pixel(image, x, y), cellFill(image, n)) << n << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(ColourTables, DatesAndCountsStayInsideTheirCells)
+{
+    wStatsCronomiaRit dates(archive.db());
+    dates.show();
+    expectValuesInsideTheirCells(dates);
+    // The widest dates of the two-digit year.
+    for (qint64 n = 1; n <= 55; ++n)
+        dates.dicNumeri.insert(QString::number(n), n % 2 ? QStringLiteral("28/08/28") : QStringLiteral("30/12/00"));
+    expectValuesInsideTheirCells(dates);
+
+    wStatsCronomiaFreq counts(archive.db());
+    counts.show();
+    for (qint64 n = 1; n <= 55; ++n)
+        counts.dicNumeri.insert(QString::number(n), QStringLiteral("1843"));
+    expectValuesInsideTheirCells(counts);
+    EXPECT_EQ(counts.FontValore(QStringLiteral("3")).pixelSize(), 10) << "a count that fits keeps the designed size";
 }
 
 TEST_F(ColourTables, NumbersWithoutARankArePaintedNeutral)

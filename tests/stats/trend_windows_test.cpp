@@ -4,6 +4,7 @@
 #include "stats/w_stats_andamento_numeri.h"
 #include "stats/w_stats_andamento_ritardi.h"
 #include "chart_archives.h"
+#include "support/colour_contrast.h"
 #include "support/recording_url_opener.h"
 #include "support/widget_events.h"
 #include "ui/box_number.h"
@@ -11,6 +12,7 @@
 #include "ui/numbers55_light.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -101,6 +103,11 @@ TEST_F(NumberTrend, OpensOnTheCurrentYearWithNoNumberPicked)
     EXPECT_TRUE(picked(*window.oNum).isEmpty());
     EXPECT_EQ(window.Conteggi()[7][3], 3);
     expectOpeningColours(window);
+    // Each number's line and picked cell show on the chart's white and behind the white number.
+    for (qint64 n = 1; n <= 55; ++n) {
+        EXPECT_GE(ColourContrast::Ratio(window.oNum->ColorBackNumeri[n], window.ColorGrafBack), 3.0) << n;
+        EXPECT_GE(ColourContrast::Ratio(window.oNum->ColorBackNumeri[n], window.oNum->ColorTextSel), 3.0) << n;
+    }
 }
 
 TEST_F(NumberTrend, PicksAndYearChooseWhatIsCharted)
@@ -260,6 +267,36 @@ TEST_F(DelayTrend, ChartDrawsTheHistoryOverTheBoxesLines)
     const double y = g.ValueY(9) + (g.ValueY(21) - g.ValueY(9)) * (middle + 0.5 - x3) / (x4 - x3);
     EXPECT_EQ(Pixel(image, middle, static_cast<int>(std::floor(y))), 0x0F7FFEu);
     EXPECT_EQ(Pixel(image, x4 + 4, g.ValueY(21) - 1), 0xCC66FEu);
+}
+
+// Number 3 is drawn 1,001 times and 55 only in the first draw: a count of finished delays
+// and a current delay of four digits, as in an archive of 20,000 draws. Each box shows its
+// value and caption whole, nothing of them within its margins.
+TEST(DelayTrendBoxes, FourDigitValuesStayInsideTheirBoxes)
+{
+    StatsArchive archive;
+    QDate day(2020, 1, 1);
+    archive.AddDraw(day, QStringLiteral("20:00:00"), {1, 2, 3, 4, 55});
+    for (int draw = 1; draw <= 1000; ++draw)
+        archive.AddDraw(day.addDays(draw), QStringLiteral("20:00:00"), {1, 2, 3, 4, 5 + draw % 50});
+    wStatsAndamentoRitardi window(archive.db());
+    window.show();
+
+    for (const qint64 n : {3, 55}) {
+        WidgetEvents::Click(window.oNum, cellCentre(*window.oNum, n));
+        EXPECT_TRUE(boxValues(window).contains(QStringLiteral("1000"))) << n;
+        for (BoxNumber* box : window.findChildren<BoxNumber*>()) {
+            const qreal room = box->width() - 2 * BoxNumber::kMargineTesto;
+            EXPECT_LE(QFontMetricsF(box->FontValore()).horizontalAdvance(box->Valore), room) << n;
+            EXPECT_LE(QFontMetricsF(box->FontEtichetta()).horizontalAdvance(box->Etichetta), room) << n;
+            const QImage image = box->grab().toImage();
+            const int strip = box->height() / 4;
+            for (int y = strip + 4; y < box->height() - 4; ++y) {
+                for (const int x : {2, 4, box->width() - 5, box->width() - 3})
+                    ASSERT_EQ(Pixel(image, x, y), 0xFFFFFEu) << n << " " << box->Valore.toStdString() << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(DelayTrend, HelpAndClosing)

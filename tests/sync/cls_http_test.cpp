@@ -49,30 +49,38 @@ TEST(ClsHttp, TrimmedBodyLandsInDataAndEvent)
 
 TEST(ClsHttp, FailuresLeaveDataUntouched)
 {
+    const QByteArray chunk(16384, 'x');
     struct Case {
         const char* name;
         LocalHttpServer::Answer answer;
         qint64 timeOut;
         bool expectEmpty;
+        qint64 number;  // the error number; 0: any
     };
     const Case cases[] = {
-        {"error status with a body", {404, "<html>not here</html>", 0, false}, 5, false},
-        {"server error", {500, "oops", 0, false}, 5, false},
-        {"dropped connection", {200, "", 0, true}, 5, false},
-        {"time-out", {200, "late", 3000, false}, 1, false},
-        {"blank body", {200, "  \r\n \n ", 0, false}, 5, true},
-        {"no body", {200, "", 0, false}, 5, true},
+        {"error status with a body", {404, "<html>not here</html>", 0, false}, 5, false, 0},
+        {"server error", {500, "oops", 0, false}, 5, false, 0},
+        {"dropped connection", {200, "", 0, true}, 5, false, 0},
+        {"time-out", {200, "late", 3000, false}, 1, false, ClsHttp::kTimeOutError},
+        {"blank body", {200, "  \r\n \n ", 0, false}, 5, true, 0},
+        {"no body", {200, "", 0, false}, 5, true, 0},
+        {"body without end", {200, chunk, 0, false, false, 0}, 30, false, ClsHttp::kTooLargeError},
+        {"time-out while the body keeps coming", {200, "slow", 0, false, false, 20}, 1, false, ClsHttp::kTimeOutError},
     };
     for (const Case& c : cases) {
         Fixture f;
         f.server.Serve(QStringLiteral("/x"), c.answer);
         f.http.SetsData(QStringLiteral("before"));
         f.http.SetTimeOutSeconds(c.timeOut);
+        f.http.SetMaxBytes(4 * 1024 * 1024);
         f.call(QStringLiteral("/x"));
-        ASSERT_TRUE(f.wait()) << c.name;
+        ASSERT_TRUE(f.wait(10000)) << c.name;
         EXPECT_TRUE(f.content.isEmpty()) << c.name;
         EXPECT_EQ(f.empty.size(), c.expectEmpty ? 1 : 0) << c.name;
-        EXPECT_EQ(f.error.size(), c.expectEmpty ? 0 : 1) << c.name;
+        ASSERT_EQ(f.error.size(), c.expectEmpty ? 0 : 1) << c.name;
+        if (c.number != 0) {
+            EXPECT_EQ(f.error[0][0].toLongLong(), c.number) << c.name;
+        }
         EXPECT_EQ(f.http.sData(), QStringLiteral("before")) << c.name;
         EXPECT_FALSE(f.http.IsBusy()) << c.name;
     }

@@ -15,10 +15,10 @@ QString block(const QString& when, const QStringList& numbers, const QStringList
         text += QStringLiteral("\n  <TD>%1</td>").arg(n);
     for (const QString& e : extras)
         text += QStringLiteral("<td><span style=\"color:#088796\">%1</span></td>").arg(e);
-    // A block with extra cells goes on to the next row's opening; one without them is six
-    // pieces: its last number cell runs to the end of the block.
+    // A block with extra cells ends its row and goes on to the next row's opening; one
+    // without them is six pieces: its last number cell runs to the end of its row.
     if (extras.isEmpty())
-        return text.endsWith(QStringLiteral("</td>")) ? text.chopped(5) : text;
+        return numbers.isEmpty() ? text : text.chopped(5) + QStringLiteral("</TR>");
     return text + QStringLiteral("</tr><tr><td class=\"");
 }
 
@@ -83,11 +83,20 @@ TEST(DrawBlock, RefusesBadBlocksBeforeAnythingIsWritten)
                                  QStringLiteral("6"), QStringLiteral("7")};
     const QStringList notANumber = {QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("5"),
                                     QStringLiteral("6"), QStringLiteral("7")};
+    const QString whole = block(QStringLiteral("15 febbraio 2024 ore 20:30"), kNumbers, kExtras);
+    const QString withoutExtras = block(QStringLiteral("15 febbraio 2024 ore 20:30"),
+                                        {QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("50"),
+                                         QStringLiteral("3"), QStringLiteral("14")});
     struct Case {
         const char* name;
         QString text;
     };
     const Case cases[] = {
+        // Cut short: the cells that are there would read as another draw.
+        {"cut inside the fifth number", withoutExtras.left(withoutExtras.lastIndexOf(QStringLiteral("14")) + 1)},
+        {"cut after the fifth number", withoutExtras.left(withoutExtras.indexOf(QStringLiteral("</TR>")))},
+        {"cut inside the fifth extra", whole.left(whole.lastIndexOf(QStringLiteral("40")) + 1)},
+        {"cut before the row ends", whole.left(whole.indexOf(QStringLiteral("</tr>")) + 4)},
         {"unknown month", block(QStringLiteral("15 febbr 2024 ore 20:30"), kNumbers)},
         {"no such day", block(QStringLiteral("30 febbraio 2024 ore 20:30"), kNumbers)},
         {"day not a number", block(QStringLiteral("xx febbraio 2024 ore 20:30"), kNumbers)},
@@ -111,6 +120,8 @@ TEST(DrawBlock, RefusesBadBlocksBeforeAnythingIsWritten)
         ASSERT_TRUE(std::holds_alternative<BlockError>(parsed)) << c.name;
         EXPECT_FALSE(std::get<BlockError>(parsed).reason.isEmpty()) << c.name;
     }
+    EXPECT_EQ(std::get<BlockError>(DrawBlock::Parse(cases[0].text)).reason,
+              QStringLiteral("riga incompleta (manca la fine della riga)"));
 }
 
 TEST(DrawBlock, NumbersAreReadFromAllTheirLeadingDigits)

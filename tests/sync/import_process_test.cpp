@@ -120,6 +120,17 @@ TEST(ImportPageTool, ReportsWhatItStoredAndRefusesMissingFiles)
     const ToolRun noPage = runImport(archive.db.DatabaseFile(), archive.folder.file(QStringLiteral("missing.html")));
     EXPECT_NE(noPage.exitCode, 0);
     EXPECT_TRUE(noPage.err.contains(QStringLiteral("cannot read the page")));
+
+    // A page cut short stores nothing, not even its whole blocks.
+    const std::vector<ParsedDraw> later = RandomDraws(3, draws.back().date.addDays(1));
+    QFile cut(writePage(archive.folder, later));
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(cut.size() - 40));
+    cut.close();
+    const ToolRun cutShort = runImport(archive.db.DatabaseFile(), cut.fileName());
+    EXPECT_NE(cutShort.exitCode, 0);
+    EXPECT_TRUE(cutShort.err.contains(QStringLiteral("is cut short"))) << cutShort.err.toStdString();
+    EXPECT_TRUE(cutShort.out.isEmpty());
 }
 
 TEST(ImportPageTool, KilledImportLeavesWholeDrawsAndResumesToTheSameArchive)

@@ -43,12 +43,24 @@ void LocalHttpServer::answer(QTcpSocket* socket, const QString& path)
             guarded->abort();
             return;
         }
+        const bool endless = answer.endlessEveryMs >= 0;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
         reply += "Content-Type: text/html; charset=utf-8\r\n";
-        reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (!answer.noLength && !endless)
+            reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         reply += "Connection: close\r\n\r\n";
         reply += answer.body;
         guarded->write(reply);
-        guarded->disconnectFromHost();
+        if (!endless) {
+            guarded->disconnectFromHost();
+            return;
+        }
+        // The body again whenever little is left to send, until the client closes.
+        auto* more = new QTimer(guarded);
+        connect(more, &QTimer::timeout, guarded, [socket = guarded.data(), body = answer.body] {
+            if (socket->bytesToWrite() < 4 * body.size() + 65536)
+                socket->write(body);
+        });
+        more->start(answer.endlessEveryMs);
     });
 }

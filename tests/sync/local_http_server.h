@@ -7,7 +7,10 @@
 #include <QTcpServer>
 
 // An HTTP server on 127.0.0.1 for the download tests: each path answers with the status,
-// body and delay given to it, or drops the connection. Unknown paths answer 404.
+// body and delay given to it, or drops the connection. Unknown paths answer 404. Without a
+// length the body ends where the server closes the connection, as a download cut short
+// looks to the client; an endless answer sends its body again and again until the client
+// goes away.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 
@@ -16,7 +19,9 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0;
-        bool drop = false;  // close the connection without answering
+        bool drop = false;      // close the connection without answering
+        bool noLength = false;  // no Content-Length
+        int endlessEveryMs = -1;  // from 0: no Content-Length, the body again every so many ms
     };
 
     LocalHttpServer();

@@ -112,7 +112,8 @@ TEST(wSync, RunImportsProgramDataAndNewDraws)
     EXPECT_EQ(lines.last(), QStringLiteral("Fine Aggiornamento."));
     EXPECT_EQ(lines.count(QStringLiteral("Fine Aggiornamento.")), 1);
     EXPECT_EQ(f.window.lstInfo->currentRow(), lines.size() - 1);
-    EXPECT_EQ(f.window.prgEstr->value(), 0);
+    EXPECT_EQ(f.window.prgEstr->maximum(), 120);
+    EXPECT_EQ(f.window.prgEstr->value(), 120);
     EXPECT_EQ(f.window.lblLastSync->text(), QStringLiteral("Ultima sincronizzazione: ") + DrawLogText(draws.back().DateTime()));
     for (const QString& trace : f.window.lstLog())
         EXPECT_LE(trace.size(), 400);
@@ -265,6 +266,120 @@ TEST(wSync, ShowsTheSyncPointAndSkipsBadBlocksWithALine)
     EXPECT_TRUE(lines.contains(QStringLiteral("Estrazione scartata: data non valida (\"16 Febbraro 2024 ore 9:05\")")))
         << lines.join(" / ").toStdString();
     EXPECT_EQ(f.window.lblLastSync->text(), QStringLiteral("Ultima sincronizzazione: 16/02/2024 - 20:30"));
+}
+
+TEST(wSync, APageCutShortStoresNothingAndSaysSo)
+{
+    // The newest draw is 7 8 9 32 40 with the extras 16 18 24 26 41.
+    std::vector<ParsedDraw> draws = RandomDraws(4);
+    draws.back() = MakeDraw(draws.back().date, 20, 30, {7, 8, 9, 32, 40}, {16, 18, 24, 26, 41});
+    const QString page = DrawPage::Compose(NewestFirst(draws));
+    const QString marker = QString::fromLatin1(DrawPage::kDrawMarker);
+    const auto cutAfter = [&](const QString& text) { return page.left(page.indexOf(text) + text.size()); };
+    const auto nthMarker = [&](int n) {
+        qsizetype at = -1;
+        for (int i = 0; i < n; ++i)
+            at = page.indexOf(marker, at + 1);
+        return at;
+    };
+    // The newest draw without its extra cells, as a row of six pieces that ends.
+    QString sixPieces = page;
+    sixPieces.replace(QRegularExpression(QStringLiteral("<td>40</td>(<td><span[^<]*>\\d+</span></td>){5}")),
+                      QStringLiteral("<td>40"));
+    ASSERT_TRUE(sixPieces.contains(QStringLiteral("<td>40</tr>")));
+
+    const QString incomplete = QStringLiteral("Errore nello scaricare le estrazioni: pagina incompleta, nessuna estrazione salvata.");
+    struct Case {
+        const char* name;
+        QString body;
+        qint64 stored;
+        const char* newest;  // numbers and extras of the newest stored draw
+    };
+    const Case cases[] = {
+        {"whole page", page, 4, "7 8 9 32 40 16 18 24 26 41"},
+        {"cut inside a number", cutAfter(QStringLiteral("<td>32</td><td>4")), 0, ""},
+        {"cut inside an extra", cutAfter(QStringLiteral("<td><span style=\"color:#088796\">4")), 0, ""},
+        {"cut at a block boundary", page.left(nthMarker(4)), 0, ""},
+        {"cut right after the marker", page.left(nthMarker(1) + marker.size()), 0, ""},
+        {"a row of six pieces", sixPieces, 4, "7 8 9 32 40 0 0 0 0 0"},
+    };
+    for (const Case& c : cases) {
+        WindowFixture f;
+        f.server.Serve(kProgramPath, {200, "[]", 0, false});
+        f.server.Serve(kPagePath, {200, c.body.toUtf8(), 0, false, true});
+        ASSERT_TRUE(f.runToEnd()) << c.name;
+        EXPECT_EQ(f.draws(), c.stored) << c.name;
+        const QStringList lines = f.window.LogLines();
+        EXPECT_EQ(lines.last(), QStringLiteral("Fine Aggiornamento.")) << c.name;
+        if (c.stored == 0) {
+            ASSERT_GE(lines.size(), 2) << c.name;
+            EXPECT_EQ(lines[lines.size() - 2], incomplete) << c.name;
+            EXPECT_EQ(f.archive.scalar(QStringLiteral("select UP01_LAST_COUNTER from UP01_SYNC")), 0) << c.name;
+        } else {
+            EXPECT_EQ(f.archive.dump(QStringLiteral("select ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5, ES01_NUM1_EXT, "
+                                                    "ES01_NUM2_EXT, ES01_NUM3_EXT, ES01_NUM4_EXT, ES01_NUM5_EXT "
+                                                    "from ES01_ESTRAZIONI order by ES01_COUNTER desc limit 1"))
+                          .replace(QLatin1Char('|'), QLatin1Char(' ')),
+                      QString::fromLatin1(c.newest))
+                << c.name;
+        }
+    }
+}
+
+TEST(wSync, RefusedBlocksGetAFewLinesAndOneCountAndTheBarEndsFull)
+{
+    WindowFixture f;
+    // Oldest first: 240 blocks whose numbers are no numbers of the game, three good draws,
+    // and two draws dated in the future, the newest on the page.
+    std::vector<ParsedDraw> draws = RandomDraws(243);
+    for (size_t i = 0; i < 240; ++i)
+        draws[i].numbers = {0, 0, 0, 0, 0};
+    const QDateTime later = QDateTime::currentDateTime().addDays(3);
+    draws.push_back(MakeDraw(later.date(), 9, 5, {1, 2, 3, 4, 5}));
+    draws.push_back(MakeDraw(later.date(), 20, 30, {1, 2, 3, 4, 6}));
+    f.servePage(draws);
+    f.server.Serve(kProgramPath, {200, "[]", 0, false});
+    ASSERT_TRUE(f.runToEnd());
+    EXPECT_EQ(f.draws(), 3);
+
+    const QStringList lines = f.window.LogLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("scartata")).size(), 200);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Altre 42 estrazioni non importate, non elencate una per una."));
+    EXPECT_EQ(lines.last(), QStringLiteral("Fine Aggiornamento."));
+    EXPECT_EQ(f.window.prgEstr->value(), f.window.prgEstr->maximum());
+
+    // The count is of one run: the next one lists its first refusals again and counts the
+    // others (the 240 blocks now lie before the synchronisation point).
+    ASSERT_TRUE(f.runToEnd());
+    const QStringList again = f.window.LogLines().mid(lines.size());
+    EXPECT_EQ(again.filter(QStringLiteral("non importata")).size(), 200);
+    ASSERT_GE(again.size(), 2);
+    EXPECT_EQ(again[again.size() - 2], QStringLiteral("Altre 42 estrazioni non importate, non elencate una per una."));
+}
+
+TEST(wSync, ADrawThatFindsTheDiskFullSaysSoAndKeepsTheDrawsBeforeIt)
+{
+    WindowFixture f;
+    const auto pages = f.archive.db.SQLSelect(QStringLiteral("pragma page_count"));
+    ASSERT_TRUE(pages.has_value());
+    ASSERT_TRUE(f.archive.db.SQLExecute(
+        QStringLiteral("pragma max_page_count = %1").arg(pages->IntegerValue(QStringLiteral("page_count")))));
+    f.server.Serve(kProgramPath, {200, "[]", 0, false});
+    f.servePage(RandomDraws(300));
+    ASSERT_TRUE(f.runToEnd());
+    const QStringList lines = f.window.LogLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Estrazione del \\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d non salvata:$"))
+                    .match(lines[lines.size() - 3])
+                    .hasMatch())
+        << lines.mid(lines.size() - 4).join(" / ").toStdString();
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("Disco pieno: "))) << lines[lines.size() - 2].toStdString();
+    EXPECT_EQ(lines.last(), QStringLiteral("Fine Aggiornamento."));
+    const qint64 stored = f.draws();
+    EXPECT_LT(stored, 300);
+    EXPECT_EQ(f.archive.scalar(QStringLiteral("select UP01_LAST_COUNTER from UP01_SYNC")), stored);
+    EXPECT_EQ(f.archive.scalar(QStringLiteral("select count(*) from ES04_STATS")), stored);
 }
 
 TEST(wSync, LogPaintsItsRowsAndSelectsTheNewestLine)

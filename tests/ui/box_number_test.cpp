@@ -2,6 +2,7 @@
 
 #include "support/widget_events.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace WidgetEvents;
@@ -55,5 +56,34 @@ TEST(BoxNumber, StripIsAQuarterOfTheHeightTruncated)
         const QImage image = Render(&box);
         EXPECT_EQ(Pixel(image, 85, c.lastStripRow), 0xCC66FEu) << c.height;
         EXPECT_EQ(Pixel(image, 85, c.lastStripRow + 1), 0xFFFFFEu) << c.height;
+    }
+}
+
+// The texts of the delay-trend boxes, up to the four-digit count of an archive of 20,000
+// draws: each stays inside the box, at the designed size where it fits.
+TEST(BoxNumber, ValueAndCaptionStayInsideTheBox)
+{
+    BoxNumber box;
+    box.resize(170, 100);
+    box.TextSizeValore = 66;
+    box.TextBoldValore = true;
+    box.ColorValoreBack = QColor(QRgb(0xFFFFFE));
+    box.ColorValoreText = QColor(QRgb(0x333333));
+    box.Etichetta = QStringLiteral("Punto di Rottura");
+    const qreal room = box.width() - 2 * BoxNumber::kMargineTesto;
+    EXPECT_LE(QFontMetricsF(box.FontEtichetta()).horizontalAdvance(box.Etichetta), room);
+
+    box.Valore = QStringLiteral("0");
+    EXPECT_EQ(box.FontValore().pixelSize(), 66) << "a value that fits keeps the designed size";
+    for (const char* value : {"-1", "150", "1843", "20000"}) {
+        box.Valore = QString::fromLatin1(value);
+        EXPECT_LE(QFontMetricsF(box.FontValore()).horizontalAdvance(box.Valore), room) << value;
+        EXPECT_TRUE(box.FontValore().bold()) << value;
+        // Nothing of the value within the margins at either side.
+        const QImage image = Render(&box);
+        for (int y = 30; y < 95; ++y) {
+            for (const int x : {2, 4, box.width() - 5, box.width() - 3})
+                ASSERT_EQ(Pixel(image, x, y), 0xFFFFFEu) << value << " at " << x << "," << y;
+        }
     }
 }

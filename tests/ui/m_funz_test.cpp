@@ -2,6 +2,7 @@
 
 #include "common/debug_log.h"
 #include "support/fake_dialogs.h"
+#include "support/locale_scope.h"
 
 #include <QLocale>
 
@@ -53,11 +54,9 @@ TEST(mFunz, FormatTextShowsExactlyTheDecimalsWithAPoint)
 
 TEST(mFunz, FormatTextIgnoresACommaLocale)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const LocaleScope italian(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(mFunz::FormatText(1234.5, 2), QStringLiteral("1234.50"));
     EXPECT_EQ(mFunz::FormatText(-0.75, 2), QStringLiteral("-0.75"));
-    QLocale::setDefault(previous);
 }
 
 TEST(mFunz, LongEuropeanDatePadsDayMonthAndYear)

@@ -1,9 +1,12 @@
 #include "ui/numbers55_light.h"
 
+#include "support/colour_contrast.h"
 #include "support/widget_events.h"
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <algorithm>
 #include <utility>
 
 using namespace WidgetEvents;
@@ -113,4 +116,27 @@ TEST(Numbers55light, RandomColoursAreOpaqueAndVaried)
             distinct.append(board.ColorBackNumeri[n].rgb());
     }
     EXPECT_GT(distinct.size(), 50);
+}
+
+// The colours a board draws show on white, as chart lines and behind the white numbers,
+// and are no greys; they differ from number to number and from board to board.
+TEST(Numbers55light, RandomColoursShowOnWhite)
+{
+    QSet<QRgb> everyColour;
+    for (int boards = 0; boards < 40; ++boards) {
+        const Numbers55light board;
+        QSet<QRgb> colours;
+        for (qint64 n = 1; n <= 55; ++n) {
+            const QColor colour = board.ColorBackNumeri[n];
+            ASSERT_GE(ColourContrast::Ratio(colour, QColor(QRgb(0xFFFFFE))), 3.0) << colour.name().toStdString();
+            ASSERT_GE(std::max({colour.red(), colour.green(), colour.blue()}) -
+                          std::min({colour.red(), colour.green(), colour.blue()}),
+                      64)
+                << colour.name().toStdString();
+            colours.insert(colour.rgb());
+        }
+        EXPECT_GE(colours.size(), 45);
+        everyColour.unite(colours);
+    }
+    EXPECT_GE(everyColour.size(), 1000);
 }

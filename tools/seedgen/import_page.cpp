@@ -15,9 +15,15 @@ int ImportPageIntoArchive(const QString& archivePath, const QString& pagePath, Q
         err << "quintaroll-seedgen: cannot read the page " << pagePath << ": " << pageFile.errorString() << "\n";
         return 1;
     }
-    const std::optional<QStringList> blocks = DrawPage::CutIntoBlocks(QString::fromUtf8(pageFile.readAll()));
+    const QString page = QString::fromUtf8(pageFile.readAll());
+    const std::optional<QStringList> blocks = DrawPage::CutIntoBlocks(page);
     if (!blocks) {
         err << "quintaroll-seedgen: the page " << pagePath << " holds no draw\n";
+        return 1;
+    }
+    if (!DrawPage::IsComplete(page)) {
+        err << "quintaroll-seedgen: the page " << pagePath << " is cut short (no " << DrawPage::kPageEnd
+            << " after its last draw)\n";
         return 1;
     }
 

@@ -1,0 +1,99 @@
+#include "benchmark.h"
+
+#include "db/user_store.h"
+#include "integral_system.h"
+#include "saved/cont_sistemi_salvati.h"
+#include "support/fake_dialogs.h"
+#include "ui/list_grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// The saved-systems page shown offscreen at its designed size over a user database that
+// holds the integral system of the 55 numbers and, saved the day before, a system of one
+// column, which is selected.
+struct PaginaConIntegrale {
+    QTemporaryDir folder;
+    qint64 integrale = -1;
+    std::unique_ptr<contSistemiSalvati> page;
+
+    bool Prepara()
+    {
+        if (!folder.isValid() || !SalvaSistemaIntegrale(folder.filePath(QStringLiteral("UserData.s3db")), &integrale))
+            return false;
+        SS01_SISTEMI piccolo;
+        piccolo.SS01_DATA = QDate::currentDate().addDays(-1);
+        piccolo.SS01_NOME = QStringLiteral("Una colonna");
+        piccolo.SS01_TOT_COLONNE = 1;
+        const ClsColonna colonna{1, 1, 2, 3, 4, 5};
+        qint64 chiave = -1;
+        if (!userDB::Insert_SS01_SS02(piccolo, {&colonna, 1}, &chiave))
+            return false;
+        page = std::make_unique<contSistemiSalvati>();
+        page->OpenPage();
+        page->show();
+        page->RefreshData(chiave);
+        QApplication::processEvents();
+        return page->grdSistemi->RowCount() == 2 && page->grdColonne->RowCount() == 1;
+    }
+
+    int RigaIntegrale() const
+    {
+        for (int row = 0; row < page->grdSistemi->RowCount(); ++row) {
+            if (page->grdSistemi->CellText(row, 0).toLongLong() == integrale)
+                return row;
+        }
+        return -1;
+    }
+
+    ~PaginaConIntegrale()
+    {
+        page.reset();
+        userDB::uDB().Close();
+    }
+};
+
+double Secondi(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
+
+}  // namespace
+
+// Selecting the integral system in the list of saved systems, until the page has painted its
+// columns, their check against the draw and the played numbers.
+QUINTAROLL_BENCHMARK(select_system_s_3478761, "s")
+{
+    PaginaConIntegrale p;
+    if (!p.Prepara())
+        return std::nullopt;
+    QElapsedTimer timer;
+    timer.start();
+    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
+    QApplication::processEvents();
+    const double seconds = Secondi(timer);
+    if (p.page->grdColonne->RowCount() != kColonneIntegrale55)
+        return std::nullopt;
+    return seconds;
+}
+
+// Deleting the selected integral system, answered yes, until the page has listed the system
+// left and painted it.
+QUINTAROLL_BENCHMARK(delete_system_s_3478761, "s")
+{
+    PaginaConIntegrale p;
+    if (!p.Prepara())
+        return std::nullopt;
+    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
+    QApplication::processEvents();
+    const FakeDialogs dialogs(true);
+    QElapsedTimer timer;
+    timer.start();
+    p.page->EliminaSistema();
+    QApplication::processEvents();
+    const double seconds = Secondi(timer);
+    if (p.page->grdSistemi->RowCount() != 1 || p.page->grdColonne->RowCount() != 1)
+        return std::nullopt;
+    return seconds;
+}
