@@ -5,10 +5,14 @@
 #include "saved/cont_sistemi_salvati.h"
 #include "support/fake_dialogs.h"
 #include "ui/list_grid.h"
+#include "ui/w_nome_sistema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +45,16 @@ struct PaginaConIntegrale {
         return page->grdSistemi->RowCount() == 2 && page->grdColonne->RowCount() == 1;
     }
 
+    // Prepares the page, then selects the integral system.
+    bool PreparaConIntegraleSelezionato()
+    {
+        if (!Prepara())
+            return false;
+        page->grdSistemi->SelectRow(RigaIntegrale());
+        QApplication::processEvents();
+        return true;
+    }
+
     int RigaIntegrale() const
     {
         for (int row = 0; row < page->grdSistemi->RowCount(); ++row) {
@@ -57,7 +71,15 @@ struct PaginaConIntegrale {
     }
 };
 
-double Secondi(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
+// How long the action takes until the page has painted its outcome.
+double Cronometra(const std::function<void()>& azione)
+{
+    QElapsedTimer timer;
+    timer.start();
+    azione();
+    QApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
 
 }  // namespace
 
@@ -68,11 +90,7 @@ QUINTAROLL_BENCHMARK(select_system_s_3478761, "s")
     PaginaConIntegrale p;
     if (!p.Prepara())
         return std::nullopt;
-    QElapsedTimer timer;
-    timer.start();
-    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
-    QApplication::processEvents();
-    const double seconds = Secondi(timer);
+    const double seconds = Cronometra([&] { p.page->grdSistemi->SelectRow(p.RigaIntegrale()); });
     if (p.page->grdColonne->RowCount() != kColonneIntegrale55)
         return std::nullopt;
     return seconds;
@@ -83,17 +101,33 @@ QUINTAROLL_BENCHMARK(select_system_s_3478761, "s")
 QUINTAROLL_BENCHMARK(delete_system_s_3478761, "s")
 {
     PaginaConIntegrale p;
-    if (!p.Prepara())
+    if (!p.PreparaConIntegraleSelezionato())
         return std::nullopt;
-    p.page->grdSistemi->SelectRow(p.RigaIntegrale());
-    QApplication::processEvents();
     const FakeDialogs dialogs(true);
-    QElapsedTimer timer;
-    timer.start();
-    p.page->EliminaSistema();
-    QApplication::processEvents();
-    const double seconds = Secondi(timer);
+    const double seconds = Cronometra([&] { p.page->EliminaSistema(); });
     if (p.page->grdSistemi->RowCount() != 1 || p.page->grdColonne->RowCount() != 1)
+        return std::nullopt;
+    return seconds;
+}
+
+// Renaming the selected integral system, the name confirmed, until the page has listed the
+// new name and painted it.
+QUINTAROLL_BENCHMARK(rename_system_s_3478761, "s")
+{
+    PaginaConIntegrale p;
+    if (!p.PreparaConIntegraleSelezionato())
+        return std::nullopt;
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<wNomeSistema*>(QApplication::activeModalWidget())) {
+            dialog->txtNome->setText(QStringLiteral("Integrale rinominato"));
+            dialog->SalvaSistema();
+        }
+    });
+    const double seconds = Cronometra([&] { p.page->RinominaSistema(); });
+    const int row = p.RigaIntegrale();
+    if (row < 0 || p.page->grdSistemi->SelectedRow() != row
+        || p.page->grdSistemi->CellText(row, 2) != QStringLiteral("Integrale rinominato")
+        || p.page->grdColonne->RowCount() != kColonneIntegrale55)
         return std::nullopt;
     return seconds;
 }

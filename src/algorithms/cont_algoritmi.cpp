@@ -3,6 +3,7 @@
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
 #include "archive/archive_grid.h"
+#include "builder/shortened_popup.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
@@ -111,7 +112,7 @@ void contAlgoritmi::CreateControls()
         return grid;
     };
     const auto addPopup = [&](const char* name, const QRect& design, const QStringList& captions) {
-        auto* popup = new QComboBox(this);
+        auto* popup = new PopupAccorciato(this);
         place(popup, name, design, bottomRight);
         // Each entry carries its own caption; the popups hold these entries only and show
         // the first one.
@@ -173,10 +174,17 @@ void contAlgoritmi::CreateControls()
     SetFieldColours(txtDescrizione);
     place(txtDescrizione, "txtDescrizione", QRect(5, 557, 530, 100), bottomLeftRight);
     txtDescrizione->installEventFilter(this);
-    cmdSalvaAgoritmo = addButton("cmdSalvaAgoritmo", "Salva algoritmo", QRect(223, 665, 150, 30), bottomRight);
-    cmdEliminaAlgoritmo = addButton("cmdEliminaAlgoritmo", "Elimina algoritmo", QRect(5, 665, 150, 30),
-                                    Qt::LeftEdge | Qt::BottomEdge);
-    cmdNuovoAlgoritmo = addButton("cmdNuovoAlgoritmo", "Nuovo algoritmo", QRect(385, 665, 150, 30), bottomRight);
+    // Placed under the list by PlaceAlgorithmButtons, not by anchors.
+    const auto addAlgorithmButton = [&](const char* name, const char* caption) {
+        auto* button = new CustButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->SetCaption(QString::fromUtf8(caption));
+        return button;
+    };
+    cmdSalvaAgoritmo = addAlgorithmButton("cmdSalvaAgoritmo", "Salva algoritmo");
+    cmdEliminaAlgoritmo = addAlgorithmButton("cmdEliminaAlgoritmo", "Elimina algoritmo");
+    cmdNuovoAlgoritmo = addAlgorithmButton("cmdNuovoAlgoritmo", "Nuovo algoritmo");
+    PlaceAlgorithmButtons();
     cmdNuovaRegola = addButton("cmdNuovaRegola", "Nuova regola", QRect(1074, 665, 120, 30), bottomRight);
 
     QWidget* const tabOrder[] = {grdAlgoritmi, grdRegole, cboComando, cboTipologia,
@@ -221,10 +229,23 @@ void contAlgoritmi::ResizeLine()
     ln1->setGeometry(list.x() + list.width() + 10, top, 1, qMax(height() - 11 - top, 0));
 }
 
+void contAlgoritmi::PlaceAlgorithmButtons()
+{
+    constexpr int kLarghezza = 150;
+    constexpr int kDistanza = 12;
+    const QRect list = grdAlgoritmi->geometry();
+    const int width = std::min(kLarghezza, (list.width() - 2 * kDistanza) / 3);
+    const int top = height() - (kLayoutSize.height() - 665);
+    cmdEliminaAlgoritmo->setGeometry(list.left(), top, width, 30);
+    cmdNuovoAlgoritmo->setGeometry(list.right() + 1 - width, top, width, 30);
+    cmdSalvaAgoritmo->setGeometry(cmdNuovoAlgoritmo->x() - kDistanza - width, top, width, 30);
+}
+
 void contAlgoritmi::resizeEvent(QResizeEvent* event)
 {
     PageContainer::resizeEvent(event);
     ResizeLine();
+    PlaceAlgorithmButtons();
 }
 
 void contAlgoritmi::AbilitaCampiRegole(bool enabled)

@@ -13,7 +13,7 @@ class ArchiveCellPainter;
 class ArchiveGrid;
 class CustButton;
 class PageHost;
-class QComboBox;
+class PopupAccorciato;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,6 +50,10 @@ public:
     void AbilitaCampiRegole(bool enabled);
     // Places the dividing line 10 pixels right of the algorithm list.
     void ResizeLine();
+    // Places the three algorithm buttons under the list: "Elimina" at its left edge, "Nuovo"
+    // at its right edge and "Salva" 12 pixels left of "Nuovo", 150 pixels wide as designed;
+    // where the list is narrower than designed they narrow alike, so that none covers another.
+    void PlaceAlgorithmButtons();
     // Asks a name and stores a new algorithm.
     void NuovoAlgoritmo();
     void AbilitaCampiAlgoritmo(bool enabled);
@@ -78,8 +82,8 @@ public:
 
     ArchiveGrid* grdAlgoritmi = nullptr;
     ArchiveGrid* grdRegole = nullptr;
-    QComboBox* cboComando = nullptr;
-    QComboBox* cboTipologia = nullptr;
+    PopupAccorciato* cboComando = nullptr;
+    PopupAccorciato* cboTipologia = nullptr;
     QLineEdit* txtDal = nullptr;
     QLineEdit* txtAl = nullptr;
     CustButton* cmdSalvaRegola = nullptr;
@@ -106,6 +110,8 @@ protected:
 private:
     void CreateControls();
     void grdAlgoritmi_Change();
+    // The name and description fields show the algorithm as stored.
+    void CompilaCampiAlgoritmo(const AL01_ALGORITMI& algoritmo);
     void grdRegole_Change();
     void cboTipologia_Change();
 

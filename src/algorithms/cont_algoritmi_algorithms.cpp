@@ -9,6 +9,7 @@
 #include "ui/m_funz.h"
 #include "ui/page_host.h"
 #include "ui/w_nome_algoritmo.h"
+#include "ui/write_failure_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,10 +60,15 @@ void contAlgoritmi::grdAlgoritmi_Change()
         return;
     }
     cmdNuovaRegola->setEnabled(true);
-    txtNome->setText(algoritmo->AL01_NOME);
-    txtDescrizione->setPlainText(algoritmo->AL01_DESCR);
+    CompilaCampiAlgoritmo(*algoritmo);
     AbilitaCampiAlgoritmo(true);
     RefreshDataRegole(algoritmo);
+}
+
+void contAlgoritmi::CompilaCampiAlgoritmo(const AL01_ALGORITMI& algoritmo)
+{
+    txtNome->setText(algoritmo.AL01_NOME);
+    txtDescrizione->setPlainText(algoritmo.AL01_DESCR);
 }
 
 void contAlgoritmi::NuovoAlgoritmo()
@@ -81,7 +87,11 @@ void contAlgoritmi::NuovoAlgoritmo()
         return;
 
     algoritmo.AL01_NOME = dialog.NomeAlgoritmo();
-    userDB::Insert_AL01(algoritmo);
+    if (!userDB::Insert_AL01(algoritmo)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Nuovo algoritmo"), QStringLiteral("Creazione non riuscita"),
+                                          QStringLiteral("L'algoritmo non è stato creato."), userDB::uDB());
+        return;
+    }
     RefreshData();
 }
 
@@ -93,7 +103,12 @@ void contAlgoritmi::SalvaAlgoritmo()
     // Key and creation date stay those of the row.
     algoritmo->AL01_NOME = txtNome->text().trimmed();
     algoritmo->AL01_DESCR = txtDescrizione->toPlainText().trimmed();
-    userDB::Update_AL01(*algoritmo);
+    if (!userDB::Update_AL01(*algoritmo)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Salva algoritmo"), QStringLiteral("Salvataggio non riuscito"),
+                                          QStringLiteral("L'algoritmo non è stato salvato."), userDB::uDB());
+        CompilaCampiAlgoritmo(*AlgoritmoSelezionato());
+        return;
+    }
     RefreshData();
 }
 
@@ -110,11 +125,12 @@ void contAlgoritmi::EliminaAlgoritmo()
         return;
 
     // The rules and the algorithm go together or not at all.
-    if (userDB::Delete_AL01(*algoritmo))
-        mFunz::ShowDialog(QStringLiteral("Algoritmo Eliminato"), QStringLiteral("Eliminazione terminata"),
-                          QStringLiteral("L'algoritmo è stato eliminato."), false);
-    else
-        mFunz::ShowDialog(QStringLiteral("Elimina Algoritmo"), QStringLiteral("Eliminazione non riuscita"),
-                          QStringLiteral("L'algoritmo non è stato eliminato."), false);
+    if (!userDB::Delete_AL01(*algoritmo)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Elimina Algoritmo"), QStringLiteral("Eliminazione non riuscita"),
+                                          QStringLiteral("L'algoritmo non è stato eliminato."), userDB::uDB());
+        return;
+    }
+    mFunz::ShowDialog(QStringLiteral("Algoritmo Eliminato"), QStringLiteral("Eliminazione terminata"),
+                      QStringLiteral("L'algoritmo è stato eliminato."), false);
     RefreshData();
 }

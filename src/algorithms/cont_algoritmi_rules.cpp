@@ -4,8 +4,10 @@
 #include "algorithms/algorithm_rules.h"
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
+#include "builder/shortened_popup.h"
 #include "db/user_store.h"
 #include "ui/cust_button.h"
+#include "ui/write_failure_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,8 +103,11 @@ void contAlgoritmi::NuovaRegola()
     regola.AL02_TIPO = qint64(AlgorithmRunner::Tipologia::NumeriPiuRitardatari);
     regola.AL02_DAL = RegoleAlgoritmo::kDalNuovaRegola;
     regola.AL02_AL = RegoleAlgoritmo::kAlNuovaRegola;
-    // A failed insert leaves the key at 0, which names no rule: nothing is selected.
-    userDB::Insert_AL02(regola, &regola.AL02_ID);
+    if (!userDB::Insert_AL02(regola, &regola.AL02_ID)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Nuova regola"), QStringLiteral("Inserimento non riuscito"),
+                                          QStringLiteral("La regola non è stata aggiunta."), userDB::uDB());
+        return;
+    }
     RefreshDataRegole(algoritmo, regola);
 }
 
@@ -112,7 +117,13 @@ void contAlgoritmi::SalvaRegola()
     if (row < 0)
         return;
     const AL02_REGOLE regola = RegolaDaiCampi(row);
-    userDB::Update_AL02(regola);
+    if (!userDB::Update_AL02(regola)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Salva regola"), QStringLiteral("Salvataggio non riuscito"),
+                                          QStringLiteral("La regola non è stata salvata."), userDB::uDB());
+        // The fields show the stored rule again.
+        grdRegole_Change();
+        return;
+    }
     RefreshDataRegole(AlgoritmoSelezionato(), regola);
 }
 
@@ -128,7 +139,12 @@ void contAlgoritmi::SpostaRegola(int offset)
         return;
     // The rule goes with its pending edits; the neighbour as it is stored.
     const AL02_REGOLE regola = RegolaDaiCampi(row);
-    userDB::Update_AL02_Scambia(regola, RigheAlgoritmi::Regola(grdRegole->Content().Tag(vicina)));
+    if (!userDB::Update_AL02_Scambia(regola, RigheAlgoritmi::Regola(grdRegole->Content().Tag(vicina)))) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Sposta regola"), QStringLiteral("Spostamento non riuscito"),
+                                          QStringLiteral("La regola non è stata spostata."), userDB::uDB());
+        grdRegole_Change();
+        return;
+    }
     RefreshDataRegole(AlgoritmoSelezionato(), regola);
 }
 
@@ -137,6 +153,10 @@ void contAlgoritmi::EliminaRegola()
     const int row = grdRegole->SelectedRow();
     if (row < 0)
         return;
-    userDB::Delete_AL02(RigheAlgoritmi::Regola(grdRegole->Content().Tag(row)));
+    if (!userDB::Delete_AL02(RigheAlgoritmi::Regola(grdRegole->Content().Tag(row)))) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Elimina regola"), QStringLiteral("Eliminazione non riuscita"),
+                                          QStringLiteral("La regola non è stata eliminata."), userDB::uDB());
+        return;
+    }
     RefreshDataRegole(AlgoritmoSelezionato());
 }

@@ -10,6 +10,13 @@
 namespace {
 
 const QSize kDesignSize(270, 400);
+// The table box's top edge, and the height its rows need as designed: from that edge to
+// the last row's bottom, with the last row kept as far from the bottom edge as the first
+// row is from the top.
+constexpr int kTableTop = 45;
+constexpr int kTableHeight = 352 + 10 - kTableTop;
+// The least text size of a row drawn smaller.
+constexpr int kLeastTextSize = 8;
 
 void SetTextColor(QLabel* label, const QColor& color)
 {
@@ -116,6 +123,8 @@ QLabel* contRiepilogo::addLabel(const QString& text, const QRect& design, Qt::Ed
     SetTextColor(label, QColor(0, 0, 0));
     label->setGeometry(design);
     Anchors::Set(label, anchors, kDesignSize);
+    if (design.top() > kTableTop)
+        m_tableRows.push_back({label, design.top(), design.height(), size});
     return label;
 }
 
@@ -164,6 +173,28 @@ void contRiepilogo::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), m_background);
+}
+
+void contRiepilogo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTable();
+}
+
+// The anchors have placed the labels as designed; a panel too short for the table draws its
+// rows closer together and their texts smaller, in proportion, so that every prize shows.
+void contRiepilogo::fitTable()
+{
+    const double scale = qMin(1.0, double(height() - kTableTop) / kTableHeight);
+    for (const TableRow& row : m_tableRows) {
+        QRect geometry = row.label->geometry();
+        geometry.setTop(kTableTop + qRound((row.top - kTableTop) * scale));
+        geometry.setHeight(qRound(row.height * scale));
+        row.label->setGeometry(geometry);
+        QFont font = row.label->font();
+        font.setPixelSize(qMax(kLeastTextSize, qRound(row.size * scale)));
+        row.label->setFont(font);
+    }
 }
 
 QWidget* contRiepilogo::rctMontepremi() const

@@ -33,11 +33,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* addLabel(const QString& text, const QRect& design, Qt::Edges anchors, int size, bool bold,
                      Qt::Alignment align);
     std::vector<QLabel*> allLabels() const;
+    void fitTable();
 
     QColor mColorBack = QColor(0xFFFBEC);
     QColor mColorBorder = QColor(0x0F7FFE);
@@ -49,4 +51,13 @@ private:
     PrizeBox* m_rctVicite = nullptr;
     std::vector<QLabel*> m_labels;
     std::vector<QLabel*> m_amounts;
+    // The table's labels as designed, so that a panel shorter than designed can draw its
+    // rows closer and smaller.
+    struct TableRow {
+        QLabel* label;
+        int top;
+        int height;
+        int size;
+    };
+    std::vector<TableRow> m_tableRows;
 };

@@ -25,7 +25,9 @@ bool ChekIfTableExists(const QString& tableName)
 bool CreaIndiciFigli()
 {
     return mDB::ExecuteEach(uDB(), {"create index if not exists IX_SS02_ID_SS01 on SS02_COLONNE (SS02_ID_SS01, SS02_NCOL)",
-                                    "create index if not exists IX_SS04_ID_SS03 on SS04_MATRICE (SS04_ID_SS03)",
+                                    "drop index if exists IX_SS04_ID_SS03",
+                                    "create index if not exists IX_SS04_ID_SS03_POS on SS04_MATRICE (SS04_ID_SS03, "
+                                    "SS04_POS)",
                                     "create index if not exists IX_AL02_ID_AL01 on AL02_REGOLE (AL02_ID_AL01)"});
 }
 

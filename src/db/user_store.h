@@ -139,8 +139,9 @@ bool Update_SS03(const SS03_SISTEMI_MATRICE& rec);
 // Deletes a matrix system: its columns and its header, in one transaction.
 bool Delete_SS03(const SS03_SISTEMI_MATRICE& rec);
 
-// The columns of a matrix by ordering position, then key; limit 0 = all.
-std::optional<RecordSet> GetRs_SS04(qint64 idSS03, qint64 limit);
+// Hands the columns of a matrix to `colonna` one at a time, by ordering position, then
+// key, without holding them; limit 0 = all. False when the read failed.
+bool GetRs_SS04(qint64 idSS03, qint64 limit, const std::function<void(const SS04_MATRICE&)>& colonna);
 // The matrix's highest SS04_POS as a whole number; 0 when it has no column.
 double GetRs_LastPosSS04(qint64 idSS03);
 qint64 GetRs_LastSS04();

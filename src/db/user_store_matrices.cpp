@@ -115,15 +115,40 @@ bool Delete_SS03(const SS03_SISTEMI_MATRICE& rec)
     });
 }
 
-std::optional<RecordSet> GetRs_SS04(qint64 idSS03, qint64 limit)
+bool GetRs_SS04(qint64 idSS03, qint64 limit, const std::function<void(const SS04_MATRICE&)>& colonna)
 {
+    DbSQLite& db = uDB();
     QVariantList binds{idSS03};
-    const QString sql = QStringLiteral("select *\n"
+    const QString sql = QStringLiteral("select SS04_ID, SS04_ID_SS03, SS04_POS, SS04_NUM1, SS04_NUM2, SS04_NUM3, "
+                                       "SS04_NUM4, SS04_NUM5\n"
                                        "from SS04_MATRICE\n"
                                        "where SS04_ID_SS03 = ?\n"
                                        "order by SS04_POS asc, SS04_ID asc\n")
                         + frame::Limit(limit, binds);
-    return frame::Select(sql, binds);
+    std::unique_ptr<SqlStatement> statement = db.Prepare(sql);
+    if (!statement || !statement->BindAll(binds)) {
+        db.TakeErrorState();
+        frame::LogError();
+        return false;
+    }
+    SS04_MATRICE rec;
+    while (statement->Next()) {
+        rec.SS04_ID = statement->Integer(0);
+        rec.SS04_ID_SS03 = statement->Integer(1);
+        rec.SS04_POS = statement->Double(2);
+        rec.SS04_NUM1 = statement->Integer(3);
+        rec.SS04_NUM2 = statement->Integer(4);
+        rec.SS04_NUM3 = statement->Integer(5);
+        rec.SS04_NUM4 = statement->Integer(6);
+        rec.SS04_NUM5 = statement->Integer(7);
+        colonna(rec);
+    }
+    if (statement->Failed()) {
+        db.TakeErrorState();
+        frame::LogError();
+        return false;
+    }
+    return true;
 }
 
 double GetRs_LastPosSS04(qint64 idSS03) { return frame::SelectLastPos(kLastPosSS04, idSS03); }
@@ -179,9 +204,10 @@ bool Insert_SS04_Importa(qint64 idSS03, std::span<const ClsColonna> colonne)
     for (const ClsColonna& colonna : colonne) {
         pos += 1.0;
         statement->Reset();
-        const bool ok = statement->BindAll({idSS03, pos, colonna.Num1, colonna.Num2, colonna.Num3, colonna.Num4,
-                                            colonna.Num5})
-                        && statement->Execute();
+        const bool ok = statement->BindInt64(1, idSS03) && statement->Bind(2, pos)
+                        && statement->BindInt64(3, colonna.Num1) && statement->BindInt64(4, colonna.Num2)
+                        && statement->BindInt64(5, colonna.Num3) && statement->BindInt64(6, colonna.Num4)
+                        && statement->BindInt64(7, colonna.Num5) && statement->Execute();
         if (!ok) {
             db.TakeErrorState();
             frame::LogError();

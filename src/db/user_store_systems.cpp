@@ -135,8 +135,8 @@ bool scriviColonne(SqlStatement& statement, qint64 idSS01, std::span<const ClsCo
 }
 
 // Every column of the source under the key, in the source's order: by blocks of rows, the
-// last few one by one.
-bool insertColonne(DbSQLite& db, qint64 idSS01, const ColonneSource& next)
+// last few one by one. `scritte` counts the columns written.
+bool insertColonne(DbSQLite& db, qint64 idSS01, const ColonneSource& next, qint64& scritte)
 {
     const std::unique_ptr<SqlStatement> blocco = db.Prepare(insertSS02(kColonneBlocco));
     const std::unique_ptr<SqlStatement> riga = blocco ? db.Prepare(kInsertSS02) : nullptr;
@@ -148,14 +148,28 @@ bool insertColonne(DbSQLite& db, qint64 idSS01, const ColonneSource& next)
         if (++n == attese.size()) {
             if (!scriviColonne(*blocco, idSS01, attese))
                 return false;
+            scritte += kColonneBlocco;
             n = 0;
         }
     }
     for (size_t i = 0; i < n; ++i) {
         if (!scriviColonne(*riga, idSS01, {&attese[i], 1}))
             return false;
+        ++scritte;
     }
     return true;
+}
+
+// From this many columns on, a save leaves a write-ahead log worth giving back.
+constexpr qint64 kColonneLogGrande = 10000;
+
+// Copies the write-ahead log into the database and empties its file, so that it does not keep
+// the size of the rows just written or deleted until the program closes. A failure (a reader
+// still on the log) only leaves the log as it was.
+void SvuotaLog(DbSQLite& db, const QString& chi)
+{
+    if (sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        DebugLog::Write(chi + QStringLiteral(" - checkpoint - ") + QString::fromUtf8(sqlite3_errmsg(db.Handle())));
 }
 
 // While it lives, deleted rows are not overwritten with zeros where that costs writes of
@@ -243,7 +257,8 @@ bool Insert_SS01_SS02(const SS01_SISTEMI& rec, const ColonneSource& next, qint64
         frame::LogError();
         return false;
     }
-    if (!insertColonne(db, key, next)) {
+    qint64 scritte = 0;
+    if (!insertColonne(db, key, next, scritte)) {
         db.TakeErrorState();
         frame::LogError();
         return false;
@@ -254,6 +269,8 @@ bool Insert_SS01_SS02(const SS01_SISTEMI& rec, const ColonneSource& next, qint64
     }
     DebugLog::Write(kTagInsertSS01);
     DebugLog::Write(kTagInsertSS02);
+    if (scritte >= kColonneLogGrande)
+        SvuotaLog(db, QStringLiteral("userDB.Insert_SS01_SS02"));
     if (newKey)
         *newKey = key;
     return true;
@@ -404,11 +421,8 @@ bool Delete_SS01(qint64 idSS01)
                      {idSS01}, QStringLiteral("DELETE SS01_SISTEMI")});
     if (!frame::WriteTogether(steps))
         return false;
-    // The deleted rows went through the write-ahead log: it goes back to nothing rather
-    // than keeping the size of the system.
-    if (sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        DebugLog::Write(QStringLiteral("userDB.Delete_SS01 - checkpoint - ")
-                        + QString::fromUtf8(sqlite3_errmsg(db.Handle())));
+    // The deleted rows went through the write-ahead log.
+    SvuotaLog(db, QStringLiteral("userDB.Delete_SS01"));
     return true;
 }
 

@@ -1,14 +1,17 @@
 #include "matrices/cont_matrici.h"
 
 #include "archive/archive_grid.h"
+#include "builder/system_saving.h"
 #include "common/debug_log.h"
 #include "common/numeric_text.h"
 #include "db/user_store.h"
 #include "matrices/matrici_cell_painting.h"
 #include "matrices/matrix_columns_file.h"
+#include "matrices/matrix_grid_model.h"
 #include "matrices/random_pick.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "ui/anchors.h"
+#include "ui/busy_cursor.h"
 #include "ui/cont_check_box.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
@@ -18,11 +21,13 @@
 #include "ui/numbers55_light.h"
 #include "ui/page_host.h"
 #include "ui/w_nome_sistema.h"
+#include "ui/write_failure_dialog.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -36,8 +41,6 @@ const Qt::Edges kLeftBottom = Qt::LeftEdge | Qt::BottomEdge;
 const Qt::Edges kRightTop = Qt::RightEdge | Qt::TopEdge;
 const Qt::Edges kRightBottom = Qt::RightEdge | Qt::BottomEdge;
 
-const QString kPosizioni[] = {QStringLiteral("SS04_NUM1"), QStringLiteral("SS04_NUM2"), QStringLiteral("SS04_NUM3"),
-                              QStringLiteral("SS04_NUM4"), QStringLiteral("SS04_NUM5")};
 const QString kTitoloImporta = QStringLiteral("Importa Colonne da file CSV");
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
@@ -58,31 +61,6 @@ SS03_SISTEMI_MATRICE RecordMatrice(const QVariantMap& row)
     rec.SS03_TOT_COLONNE = row.value(QStringLiteral("SS03_TOT_COLONNE")).toLongLong();
     return rec;
 }
-
-SS04_MATRICE RecordColonna(const QVariantMap& row)
-{
-    SS04_MATRICE rec;
-    rec.SS04_ID = row.value(QStringLiteral("SS04_ID")).toLongLong();
-    rec.SS04_ID_SS03 = row.value(QStringLiteral("SS04_ID_SS03")).toLongLong();
-    rec.SS04_POS = row.value(QStringLiteral("SS04_POS")).toDouble();
-    qint64* const posizioni[] = {&rec.SS04_NUM1, &rec.SS04_NUM2, &rec.SS04_NUM3, &rec.SS04_NUM4, &rec.SS04_NUM5};
-    for (size_t k = 0; k < 5; ++k)
-        *posizioni[k] = row.value(kPosizioni[k]).toLongLong();
-    return rec;
-}
-
-// The headings and widths of the column and development grids.
-GridContent GrigliaColonne()
-{
-    GridContent content;
-    content.headings = {QStringLiteral("Col."), QStringLiteral("N.1"), QStringLiteral("N.2"), QStringLiteral("N.3"),
-                        QStringLiteral("N.4"), QStringLiteral("N.5")};
-    content.columnWidths = QStringLiteral("50,*,*,*,*,*,*,*");
-    content.alignments = {Qt::AlignRight};
-    return content;
-}
-
-QString Ordinale(qint64 n) { return QString::number(n) + QStringLiteral("°"); }
 
 }  // namespace
 
@@ -137,19 +115,24 @@ CustButton* contMatrici::addButton(const char* name, const char* caption, const 
     return button;
 }
 
-// The column and development grids share their columns and their 25-pixel rows.
-ArchiveGrid* contMatrici::addGrid(MatriciGridKind kind, const QRect& design, Qt::Edges anchors, const QFont& font)
+const MatriciCellPainting* contMatrici::placeGrid(ListGrid* grid, MatriciGridKind kind, const QRect& design,
+                                                  Qt::Edges anchors, const QFont& font)
 {
-    auto* grid = new ArchiveGrid(this);
     grid->setFont(font);
-    if (kind != MatriciGridKind::Sistemi) {
-        grid->SetRowHeight(25);
-        grid->SetContent(GrigliaColonne());
-    }
     grid->setGeometry(design);
     Anchors::Set(grid, anchors, kPageDesignSize);
     m_painting.push_back(std::make_unique<MatriciCellPainting>(kind, *this, *grid));
-    grid->SetCellPainter(m_painting.back().get());
+    return m_painting.back().get();
+}
+
+// The column and development grids share their columns and their 25-pixel rows.
+ListGrid* contMatrici::addColumnsGrid(MatriciGridKind kind, ModelloColonneMatrice* model, const QRect& design,
+                                      Qt::Edges anchors, const QFont& font)
+{
+    auto* grid = new ListGrid(25, this);
+    grid->setModel(model);
+    grid->SetColumnWidths(QStringLiteral("50,*,*,*,*,*,*,*"));
+    grid->SetCellPainter(placeGrid(grid, kind, design, anchors, font));
     return grid;
 }
 
@@ -178,8 +161,9 @@ void contMatrici::CreateControls()
     optGar2 = addBox("Garanzia del 2", 5);
     optGar3 = addBox("Garanzia del 3", 137);
     optGar4 = addBox("Garanzia del 4", 269);
-    grdSistemi = addGrid(MatriciGridKind::Sistemi, QRect(5, 60, 450, 480), all,
-                         ControlStyle::Font(QStringLiteral("Open Sans"), 14, false));
+    grdSistemi = new ArchiveGrid(this);
+    grdSistemi->SetCellPainter(placeGrid(grdSistemi, MatriciGridKind::Sistemi, QRect(5, 60, 450, 480), all,
+                                         ControlStyle::Font(QStringLiteral("Open Sans"), 14, false)));
     addLabel(3, "Nome", QRect(5, 542, 450, 28), kLeftBottom);
     txtNome = addField(QRect(5, 567, 450, 28), kLeftBottom | Qt::RightEdge, Qt::AlignLeft);
     addLabel(4, "Tot.Numeri", QRect(5, 597, 100, 28), kLeftBottom);
@@ -201,8 +185,9 @@ void contMatrici::CreateControls()
     addLabel(1, "Colonne Matrice", QRect(467, 0, 318, 24), kRightTop);
     cmdImpColDaFile = addButton("cmdImpColDaFile", "Importa colonne da file", QRect(467, 25, 319, 30), kRightTop,
                                 &contMatrici::ImportaColonneDaFileCSV);
-    grdColonne = addGrid(MatriciGridKind::Colonne, QRect(467, 60, 319, 535), kRightTop | Qt::BottomEdge,
-                         ControlStyle::Font(QStringLiteral("System"), 14, false));
+    m_modelloColonne = new ModelloColonneMatrice(this);
+    grdColonne = addColumnsGrid(MatriciGridKind::Colonne, m_modelloColonne, QRect(467, 60, 319, 535),
+                                kRightTop | Qt::BottomEdge, ControlStyle::Font(QStringLiteral("System"), 14, false));
     const char* const intestazioni[] = {"N.1", "N.2", "N.3", "N.4", "N.5"};
     std::vector<QLineEdit*> posizioni;
     for (int k = 0; k < 5; ++k) {
@@ -249,8 +234,9 @@ void contMatrici::CreateControls()
     addLabel(8, "Numeri selezionati: 0", QRect(798, 212, 170, 22), kRightTop);
     cmdSviluppo = addButton("cmdSviluppo", "Sviluppa Sistema", QRect(798, 240, 300, 30), kRightTop,
                             &contMatrici::SviluppaSistema);
-    grdSviluppo = addGrid(MatriciGridKind::Sviluppo, QRect(798, 275, 300, 385), kRightTop | Qt::BottomEdge,
-                          ControlStyle::Font(QStringLiteral("System"), 13, false));
+    m_modelloSviluppo = new ModelloColonneMatrice(this);
+    grdSviluppo = addColumnsGrid(MatriciGridKind::Sviluppo, m_modelloSviluppo, QRect(798, 275, 300, 385),
+                                 kRightTop | Qt::BottomEdge, ControlStyle::Font(QStringLiteral("System"), 13, false));
     cmdSalvaSviluppo = addButton("cmdSalvaSviluppo", "Salva nei \"Sistemi Salvati\"", QRect(798, 665, 300, 30),
                                  kRightBottom, &contMatrici::SalvaNeiSistemiSalvati);
     cmdSalvaSviluppo->setEnabled(false);
@@ -271,9 +257,9 @@ void contMatrici::CreateControls()
 
     for (QLineEdit* field : {txtNome, txtGarDel, txtConXnum, txtNum1, txtNum2, txtNum3, txtNum4, txtNum5})
         field->installEventFilter(this);
-    connect(grdSistemi, &ArchiveGrid::SelectionChanged, this, &contMatrici::grdSistemi_Change);
-    connect(grdColonne, &ArchiveGrid::SelectionChanged, this, &contMatrici::grdColonne_Change);
-    connect(grdSviluppo, &ArchiveGrid::SelectionChanged, this, &contMatrici::grdSviluppo_Change);
+    connect(grdSistemi, &ListGrid::SelectionChanged, this, &contMatrici::grdSistemi_Change);
+    connect(grdColonne, &ListGrid::SelectionChanged, this, &contMatrici::grdColonne_Change);
+    connect(grdSviluppo, &ListGrid::SelectionChanged, this, &contMatrici::grdSviluppo_Change);
 }
 
 void contMatrici::OpenPage()
@@ -335,12 +321,12 @@ std::optional<QVariantMap> contMatrici::MatriceCorrente() const
     return grdSistemi->Content().Tag(row);
 }
 
-std::optional<QVariantMap> contMatrici::ColonnaCorrente() const
+std::optional<SS04_MATRICE> contMatrici::ColonnaCorrente() const
 {
     const int row = grdColonne->SelectedRow();
     if (row < 0)
         return std::nullopt;
-    return grdColonne->Content().Tag(row);
+    return m_colonne.Record(row);
 }
 
 // --- The list of matrices -----------------------------------------------------------------------
@@ -388,7 +374,8 @@ void contMatrici::grdSistemi_Change()
     if (!matrice) {
         AbilitaCampiSistema(false);
         AzzeraCampiSistema();
-        grdColonne->SetContent(GrigliaColonne());
+        m_colonne.Clear();
+        m_modelloColonne->Svuota();
         grdColonne_Change();
         return;
     }
@@ -424,7 +411,11 @@ void contMatrici::NuovoSistema()
     rec.SS03_GARANZIA_DEL = 2;
     rec.SS03_GARANZIA_CON = 2;
     rec.SS03_TOT_COLONNE = 1;
-    userDB::Insert_SS03(rec);
+    if (!userDB::Insert_SS03(rec)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Nuovo sistema"), QStringLiteral("Creazione non riuscita"),
+                                          QStringLiteral("Il sistema non è stato creato."), userDB::uDB());
+        return;
+    }
     RefreshData(0, {});
 }
 
@@ -445,12 +436,14 @@ void contMatrici::EliminaSistema()
                                                  "Se prosegui non potrai più recuperarlo.\n\n"
                                                  "Sicuro di voler cancellare?")))
         return;
-    if (userDB::Delete_SS03(RecordMatrice(*matrice)))
-        mFunz::ShowDialog(QStringLiteral("Sistema Matrice Eliminato"), QStringLiteral("Eliminazione terminata"),
-                          QStringLiteral("Il sistema è stato eliminato."), false);
-    else
-        mFunz::ShowDialog(QStringLiteral("Elimina Sistema Matrice"), QStringLiteral("Eliminazione non riuscita"),
-                          QStringLiteral("Il sistema non è stato eliminato."), false);
+    if (!userDB::Delete_SS03(RecordMatrice(*matrice))) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Elimina Sistema Matrice"),
+                                          QStringLiteral("Eliminazione non riuscita"),
+                                          QStringLiteral("Il sistema non è stato eliminato."), userDB::uDB());
+        return;
+    }
+    mFunz::ShowDialog(QStringLiteral("Sistema Matrice Eliminato"), QStringLiteral("Eliminazione terminata"),
+                      QStringLiteral("Il sistema è stato eliminato."), false);
     RefreshData(0, {});
 }
 
@@ -472,7 +465,13 @@ void contMatrici::SalvaSistema()
     rec.SS03_GARANZIA_DEL = TruncatedValue(txtGarDel->text());
     rec.SS03_GARANZIA_CON = TruncatedValue(txtConXnum->text());
     rec.SS03_TOT_COLONNE = TruncatedValue(txtTotCol->text());
-    userDB::Update_SS03(rec);
+    if (!userDB::Update_SS03(rec)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Salva sistema"), QStringLiteral("Salvataggio non riuscito"),
+                                          QStringLiteral("Il sistema non è stato salvato."), userDB::uDB());
+        // The fields show the stored header again.
+        CompilaCampiSistema(*matrice);
+        return;
+    }
     RefreshData(rec.SS03_ID, {});
 }
 
@@ -500,22 +499,18 @@ void contMatrici::RefreshDataColonne(const SS03_SISTEMI_MATRICE& matrice, const 
 
 void contMatrici::CaricaColonneSistema(qint64 idMatrice, qint64 idColonna)
 {
-    GridContent content = GrigliaColonne();
-    int daSelezionare = 0;
-    std::optional<RecordSet> rs = userDB::GetRs_SS04(idMatrice, 0);
-    for (; rs && !rs->AfterLastRow(); rs->MoveNext()) {
-        if (idColonna > 0 && rs->IntegerValue(QStringLiteral("SS04_ID")) == idColonna)
-            daSelezionare = content.RowCount();
-        QStringList cells{Ordinale(content.RowCount() + 1)};
-        for (const QString& posizione : kPosizioni)
-            cells.append(QString::number(rs->IntegerValue(posizione)));
-        content.AddRow(std::move(cells), RecordTag(*rs));
-    }
-    grdColonne->SetContent(std::move(content));
-    if (grdColonne->RowCount() == 0)
+    const BusyCursor busy;
+    m_colonne.Clear(idMatrice);
+    // A read that fails shows no column, as a matrix without columns does.
+    if (!userDB::GetRs_SS04(idMatrice, 0, [this](const SS04_MATRICE& colonna) { m_colonne.Append(colonna); }))
+        m_colonne.Clear(idMatrice);
+    m_modelloColonne->Mostra(m_colonne.size(), [this](qint64 i) { return m_colonne.Posizioni(i); });
+    if (m_colonne.isEmpty()) {
         grdColonne_Change();
-    else
-        grdColonne->SelectRow(daSelezionare);
+        return;
+    }
+    const qint64 daSelezionare = idColonna > 0 ? m_colonne.IndiceDi(idColonna) : -1;
+    grdColonne->SelectRow(static_cast<int>(std::max<qint64>(daSelezionare, 0)));
 }
 
 void contMatrici::grdColonne_Change()
@@ -529,7 +524,7 @@ void contMatrici::grdColonne_Change()
     AbilitaCampiColonne(true);
     cmdSu->setEnabled(row > 0);
     cmdGiu->setEnabled(row < grdColonne->RowCount() - 1);
-    CompilaCampiColonne(grdColonne->Content().Tag(row));
+    CompilaCampiColonne(m_colonne.Record(row));
 }
 
 void contMatrici::AbilitaCampiColonne(bool enable)
@@ -553,11 +548,12 @@ void contMatrici::AzzeraCampiColonne()
         field->clear();
 }
 
-void contMatrici::CompilaCampiColonne(const QVariantMap& row)
+void contMatrici::CompilaCampiColonne(const SS04_MATRICE& colonna)
 {
     const std::vector<QLineEdit*> campi = CampiPosizione();
+    const PosizioniColonna posizioni = PosizioniDi(colonna);
     for (size_t k = 0; k < campi.size(); ++k)
-        campi[k]->setText(QString::number(row.value(kPosizioni[k]).toLongLong()));
+        campi[k]->setText(QString::number(posizioni[k]));
 }
 
 void contMatrici::CheckNumero(QLineEdit* field)
@@ -575,12 +571,12 @@ void contMatrici::NuovaColonna()
     SS04_MATRICE rec;
     rec.SS04_ID_SS03 = header.SS03_ID;
     rec.SS04_POS = std::trunc(userDB::GetRs_LastPosSS04(header.SS03_ID)) + 1;
-    rec.SS04_NUM1 = 1;
-    rec.SS04_NUM2 = 2;
-    rec.SS04_NUM3 = 3;
-    rec.SS04_NUM4 = 4;
-    rec.SS04_NUM5 = 5;
-    userDB::Insert_SS04(rec, &rec.SS04_ID);
+    ImpostaPosizioni(rec, {1, 2, 3, 4, 5});
+    if (!userDB::Insert_SS04(rec, &rec.SS04_ID)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Nuova colonna"), QStringLiteral("Inserimento non riuscito"),
+                                          QStringLiteral("La colonna non è stata aggiunta."), userDB::uDB());
+        return;
+    }
     RefreshDataColonne(header, rec);
 }
 
@@ -600,16 +596,17 @@ void contMatrici::SalvaColonna()
         return;
     }
     const std::optional<QVariantMap> matrice = MatriceCorrente();
-    const std::optional<QVariantMap> colonna = ColonnaCorrente();
+    const std::optional<SS04_MATRICE> colonna = ColonnaCorrente();
     if (!matrice || !colonna)
         return;
-    SS04_MATRICE rec = RecordColonna(*colonna);
-    rec.SS04_NUM1 = posizioni[0];
-    rec.SS04_NUM2 = posizioni[1];
-    rec.SS04_NUM3 = posizioni[2];
-    rec.SS04_NUM4 = posizioni[3];
-    rec.SS04_NUM5 = posizioni[4];
-    userDB::Update_SS04(rec);
+    SS04_MATRICE rec = *colonna;
+    ImpostaPosizioni(rec, posizioni);
+    if (!userDB::Update_SS04(rec)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Salva colonna"), QStringLiteral("Salvataggio non riuscito"),
+                                          QStringLiteral("La colonna non è stata salvata."), userDB::uDB());
+        CompilaCampiColonne(*colonna);
+        return;
+    }
     RefreshDataColonne(RecordMatrice(*matrice), rec);
 }
 
@@ -624,20 +621,30 @@ void contMatrici::SpostaColonna(int verso)
     const int vicina = row + verso;
     if (!matrice || row < 0 || vicina < 0 || vicina >= grdColonne->RowCount())
         return;
-    const SS04_MATRICE colonna = RecordColonna(grdColonne->Content().Tag(row));
-    userDB::Update_SS04_Scambia(colonna, RecordColonna(grdColonne->Content().Tag(vicina)));
+    // Both columns go as last loaded, whatever the position fields hold.
+    const SS04_MATRICE colonna = m_colonne.Record(row);
+    if (!userDB::Update_SS04_Scambia(colonna, m_colonne.Record(vicina))) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Sposta colonna"), QStringLiteral("Spostamento non riuscito"),
+                                          QStringLiteral("La colonna non è stata spostata."), userDB::uDB());
+        CompilaCampiColonne(colonna);
+        return;
+    }
     RefreshDataColonne(RecordMatrice(*matrice), colonna);
 }
 
 void contMatrici::EliminaColonna()
 {
     const std::optional<QVariantMap> matrice = MatriceCorrente();
-    const std::optional<QVariantMap> colonna = ColonnaCorrente();
+    const std::optional<SS04_MATRICE> colonna = ColonnaCorrente();
     if (!matrice || !colonna)
         return;
-    const SS04_MATRICE rec = RecordColonna(*colonna);
-    userDB::Delete_SS04(rec);
-    RefreshDataColonne(RecordMatrice(*matrice), rec);
+    if (!userDB::Delete_SS04(*colonna)) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Elimina colonna"),
+                                          QStringLiteral("Eliminazione non riuscita"),
+                                          QStringLiteral("La colonna non è stata eliminata."), userDB::uDB());
+        return;
+    }
+    RefreshDataColonne(RecordMatrice(*matrice), *colonna);
 }
 
 void contMatrici::ImportaColonneDaFileCSV()
@@ -656,12 +663,36 @@ void contMatrici::ImportaColonneDaFileCSV()
                           path + QStringLiteral("\n\n") + file.errorString(), false);
         return;
     }
-    const ColonneDaFile letto = LeggiColonneDaFile(file.readAll());
+    const QString nessuna = QStringLiteral("Nessuna colonna è stata importata.");
+    if (file.size() > kBytesMassimiFileColonne) {
+        mFunz::ShowDialog(kTitoloImporta, QStringLiteral("File troppo grande"),
+                          QStringLiteral("Il file supera i %1 MB: un file di colonne è molto più piccolo.\n\n")
+                                  .arg(kBytesMassimiFileColonne / (1024 * 1024)) +
+                              nessuna,
+                          false);
+        return;
+    }
+    const ColonneDaFile letto = [&file] {
+        const BusyCursor busy;
+        return LeggiColonneDaFile(file.readAll());
+    }();
     file.close();
-
-    if (!letto.colonne.empty() && !userDB::Insert_SS04_Importa(idMatrice, letto.colonne)) {
-        mFunz::ShowDialog(kTitoloImporta, QStringLiteral("Importazione non riuscita"),
-                          QStringLiteral("Nessuna colonna è stata importata."), false);
+    if (letto.troppe) {
+        mFunz::ShowDialog(kTitoloImporta, QStringLiteral("Troppe colonne"),
+                          QStringLiteral("Il file contiene più di %1 colonne, quante sono tutte le colonne dei 55 "
+                                         "numeri.\n\n")
+                                  .arg(QLocale(QLocale::Italian).toString(kColonneMassimeDaFile)) +
+                              nessuna,
+                          false);
+        return;
+    }
+    const bool importate = [&] {
+        const BusyCursor busy;
+        return letto.colonne.empty() || userDB::Insert_SS04_Importa(idMatrice, letto.colonne);
+    }();
+    if (!importate) {
+        mFunz::ShowDialogScritturaFallita(kTitoloImporta, QStringLiteral("Importazione non riuscita"), nessuna,
+                                          userDB::uDB());
         return;
     }
     CaricaColonneSistema(idMatrice, -1);
@@ -698,13 +729,10 @@ void contMatrici::SviluppaSistema()
 {
     QList<qint64> numeri = oNumeri->GetNumeriSelezionati();
     numeri.removeFirst();
-    std::vector<PosizioniColonna> colonne;
-    const GridContent& righe = grdColonne->Content();
-    for (int row = 0; row < righe.RowCount(); ++row) {
-        const SS04_MATRICE rec = RecordColonna(righe.Tag(row));
-        colonne.push_back({rec.SS04_NUM1, rec.SS04_NUM2, rec.SS04_NUM3, rec.SS04_NUM4, rec.SS04_NUM5});
-    }
-    EsitoSviluppo esito = SviluppaMatrice(NumericValue(txtTotNum->text()), numeri, colonne);
+    EsitoSviluppo esito = [&] {
+        const BusyCursor busy;
+        return SviluppaMatrice(NumericValue(txtTotNum->text()), numeri, m_colonne);
+    }();
     if (!esito.sviluppo) {
         mFunz::ShowDialog(QStringLiteral("Sviluppo Sistema"), QStringLiteral("Impossibile continuare"),
                           esito.spiegazione, false);
@@ -712,12 +740,10 @@ void contMatrici::SviluppaSistema()
     }
 
     m_sviluppo = std::move(esito.sviluppo);
-    GridContent content = GrigliaColonne();
-    for (const ClsColonna& colonna : m_sviluppo->colonne)
-        content.AddRow({Ordinale(colonna.ID), QString::number(colonna.Num1), QString::number(colonna.Num2),
-                        QString::number(colonna.Num3), QString::number(colonna.Num4), QString::number(colonna.Num5)},
-                       {});
-    grdSviluppo->SetContent(std::move(content));
+    m_modelloSviluppo->Mostra(m_sviluppo->colonne.size(), [this](qint64 i) {
+        const quint8* numeri = m_sviluppo->colonne.Numeri(i);
+        return PosizioniColonna{numeri[0], numeri[1], numeri[2], numeri[3], numeri[4]};
+    });
     grdSviluppo_Change();
 }
 
@@ -725,7 +751,7 @@ void contMatrici::grdSviluppo_Change() { cmdSalvaSviluppo->setEnabled(grdSvilupp
 
 void contMatrici::SalvaNeiSistemiSalvati()
 {
-    if (!m_sviluppo || m_sviluppo->colonne.empty())
+    if (!m_sviluppo || m_sviluppo->colonne.isEmpty())
         return;
     wNomeSistema dialog;
     dialog.txtNome->setText(txtNome->text());
@@ -734,14 +760,18 @@ void contMatrici::SalvaNeiSistemiSalvati()
     if (!dialog.bDaSalvare)
         return;
 
-    const SS01_SISTEMI rec = IntestazioneSviluppo(*m_sviluppo, TruncatedValue(txtGarDel->text()),
-                                                  dialog.NomeSistema(), QDate::currentDate());
-    qint64 key = 0;
-    if (!userDB::Insert_SS01_SS02(rec, m_sviluppo->colonne, &key)) {
-        mFunz::ShowDialog(QStringLiteral("Salva nei Sistemi Salvati"), QStringLiteral("Salvataggio non riuscito"),
-                          QStringLiteral("Il sistema sviluppato non è stato salvato."), false);
+    SS01_SISTEMI rec = IntestazioneSviluppo(*m_sviluppo, TruncatedValue(txtGarDel->text()), dialog.NomeSistema(),
+                                            QDate::currentDate());
+    const bool salvato = [&] {
+        const BusyCursor busy;
+        return SalvaColonneSistema(rec, m_sviluppo->colonne);
+    }();
+    if (!salvato) {
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Salva nei Sistemi Salvati"),
+                                          QStringLiteral("Salvataggio non riuscito"),
+                                          QStringLiteral("Il sistema sviluppato non è stato salvato."), userDB::uDB());
         return;
     }
     if (ParentWindow)
-        ParentWindow->PaginaSistemiSalvati()->RefreshData(key);
+        ParentWindow->PaginaSistemiSalvati()->RefreshData(rec.SS01_ID);
 }

@@ -2,6 +2,7 @@
 
 #include "db/records.h"
 #include "matrices/matrici_colors.h"
+#include "matrices/matrix_columns.h"
 #include "matrices/matrix_development.h"
 #include "ui/page_container.h"
 
@@ -18,6 +19,8 @@ class contCheckBox;
 class CustButton;
 class MatriciCellPainting;
 enum class MatriciGridKind;
+class ListGrid;
+class ModelloColonneMatrice;
 class Numbers55light;
 class PageHost;
 class QLabel;
@@ -27,8 +30,9 @@ class QLineEdit;
 // header of the selected one. Middle: the selected matrix's columns with their editor and
 // the import from a text file. Right: the board on which the numbers are picked, the
 // development of the selected matrix on them and its saving as a saved system.
-// The selected row of grdSistemi is the current matrix, the selected row of grdColonne the
-// current column; each row's tag holds its stored record.
+// The selected row of grdSistemi is the current matrix, its row's tag holding the stored
+// header; the selected row of grdColonne is the current column, one of the matrix's columns
+// as last loaded.
 class contMatrici : public PageContainer, public MatriciColors {
     Q_OBJECT
 public:
@@ -74,7 +78,7 @@ public:
     void EliminaColonna();
     void AbilitaCampiColonne(bool enable);
     void AzzeraCampiColonne();
-    void CompilaCampiColonne(const QVariantMap& row);
+    void CompilaCampiColonne(const SS04_MATRICE& colonna);
     // Holds a position field within 1..the total of numbers typed in txtTotNum.
     void CheckNumero(QLineEdit* field);
     // Appends the columns of a text file to the current matrix, after its last column.
@@ -86,6 +90,8 @@ public:
     void OptGarSisMatrici();
     void SalvaNeiSistemiSalvati();
 
+    // The columns that grdColonne shows, as last loaded.
+    const ColonneMatrice& Colonne() const { return m_colonne; }
     // The development that grdSviluppo shows; none before the first one.
     const std::optional<SviluppoMatrice>& Sviluppo() const { return m_sviluppo; }
 
@@ -106,7 +112,7 @@ public:
     QWidget* ln1 = nullptr;
 
     CustButton* cmdImpColDaFile = nullptr;
-    ArchiveGrid* grdColonne = nullptr;
+    ListGrid* grdColonne = nullptr;
     QLineEdit* txtNum1 = nullptr;
     QLineEdit* txtNum2 = nullptr;
     QLineEdit* txtNum3 = nullptr;
@@ -123,7 +129,7 @@ public:
     CustButton* cmdAzzera = nullptr;
     CustButton* cmdNumeriCasuali = nullptr;
     CustButton* cmdSviluppo = nullptr;
-    ArchiveGrid* grdSviluppo = nullptr;
+    ListGrid* grdSviluppo = nullptr;
     CustButton* cmdSalvaSviluppo = nullptr;
 
 signals:
@@ -142,7 +148,12 @@ private:
     QLineEdit* addField(const QRect& design, Qt::Edges anchors, Qt::Alignment alignment);
     CustButton* addButton(const char* name, const char* caption, const QRect& design, Qt::Edges anchors,
                           void (contMatrici::*action)());
-    ArchiveGrid* addGrid(MatriciGridKind kind, const QRect& design, Qt::Edges anchors, const QFont& font);
+    // Places a grid of the page in its font; gives the painting of its cells in the page's colours.
+    const MatriciCellPainting* placeGrid(ListGrid* grid, MatriciGridKind kind, const QRect& design,
+                                         Qt::Edges anchors, const QFont& font);
+    // A grid of five values a row with its numbering column, over the model.
+    ListGrid* addColumnsGrid(MatriciGridKind kind, ModelloColonneMatrice* model, const QRect& design,
+                             Qt::Edges anchors, const QFont& font);
 
     void grdSistemi_Change();
     void grdColonne_Change();
@@ -153,10 +164,13 @@ private:
     void SpostaColonna(int verso);
 
     std::optional<QVariantMap> MatriceCorrente() const;
-    std::optional<QVariantMap> ColonnaCorrente() const;
+    std::optional<SS04_MATRICE> ColonnaCorrente() const;
     std::vector<QLineEdit*> CampiPosizione() const;
 
     std::array<QLabel*, 14> m_labels{};
     std::vector<std::unique_ptr<MatriciCellPainting>> m_painting;
+    ModelloColonneMatrice* m_modelloColonne = nullptr;
+    ModelloColonneMatrice* m_modelloSviluppo = nullptr;
+    ColonneMatrice m_colonne;
     std::optional<SviluppoMatrice> m_sviluppo;
 };

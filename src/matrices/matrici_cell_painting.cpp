@@ -1,10 +1,11 @@
 #include "matrices/matrici_cell_painting.h"
 
+#include "ui/control_style.h"
 #include "ui/m_paint.h"
 
 #include <QPainter>
 
-MatriciCellPainting::MatriciCellPainting(MatriciGridKind kind, const MatriciColors& colors, const ArchiveGrid& grid)
+MatriciCellPainting::MatriciCellPainting(MatriciGridKind kind, const MatriciColors& colors, const ListGrid& grid)
     : m_kind(kind), m_colors(colors), m_grid(grid)
 {
 }
@@ -36,17 +37,14 @@ ArchiveCellPainter::TextStyle MatriciCellPainting::CellTextStyle(int row, int co
 {
     const MatriciColors& c = m_colors;
     const bool selected = row == m_grid.SelectedRow();
-    switch (m_kind) {
-    case MatriciGridKind::Sistemi:
-        break;
-    case MatriciGridKind::Colonne:
-        if (column == 0)
-            return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, 12};
-        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 14};
-    case MatriciGridKind::Sviluppo:
-        if (column == 0)
-            return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, 11};
-        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 13};
-    }
-    return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 0};
+    if (m_kind == MatriciGridKind::Sistemi)
+        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, 0};
+    const bool colonne = m_kind == MatriciGridKind::Colonne;
+    if (column != 0)
+        return {selected ? c.ColorCellTextSel : c.ColorCellText, false, colonne ? 14 : 13};
+    const int room = m_grid.columnWidth(0) - 2 * ListGrid::kTextMargin;
+    QFont font = m_grid.font();
+    font.setPixelSize(colonne ? 12 : 11);
+    font = ControlStyle::FittingWidthFont(font, m_grid.CellText(row, 0), room);
+    return {selected ? c.ColorTextPosSel : c.ColorTextPos, false, font.pixelSize()};
 }

@@ -3,6 +3,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -78,10 +79,13 @@ std::optional<std::array<qint64, 5>> colonna(QStringView riga)
 
 }  // namespace
 
-ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto)
+ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto, qint64 massimo)
 {
     const QString text = testo(contenuto);
     ColonneDaFile result;
+    // A line of a column holds at least nine characters and its line end: room made once
+    // spares the copies of a list that grows to millions.
+    result.colonne.reserve(static_cast<size_t>(std::min(contenuto.size() / 10 + 1, massimo)));
     for (qsizetype inizio = 0; inizio < text.size();) {
         // A line ends at CR LF, LF or CR.
         qsizetype fine = inizio;
@@ -96,6 +100,10 @@ ColonneDaFile LeggiColonneDaFile(QByteArrayView contenuto)
         if (!posizioni) {
             ++result.righeScartate;
             continue;
+        }
+        if (static_cast<qint64>(result.colonne.size()) == massimo) {
+            result.troppe = true;
+            break;
         }
         ClsColonna letta;
         letta.ID = static_cast<qint64>(result.colonne.size()) + 1;

@@ -1,5 +1,7 @@
 #include "matrices/matrix_development.h"
 
+#include "matrices/matrix_columns.h"
+
 #include <QStringList>
 
 namespace {
@@ -20,8 +22,7 @@ QString spiegazionePosizione(qint64 colonna, const PosizioneNonValida& errore, q
 
 }  // namespace
 
-EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri,
-                              const std::vector<PosizioniColonna>& colonne)
+EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri, const ColonneMatrice& colonne)
 {
     const qint64 count = numeri.size();
     if (totNumeri != static_cast<double>(count))
@@ -30,20 +31,15 @@ EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri,
 
     SviluppoMatrice sviluppo;
     sviluppo.numeri = numeri;
-    qint64 ordinale = 0;
-    for (const PosizioniColonna& posizioni : colonne) {
-        ++ordinale;
+    sviluppo.colonne.Reserve(colonne.size());
+    for (qint64 i = 0; i < colonne.size(); ++i) {
+        const PosizioniColonna posizioni = colonne.Posizioni(i);
         if (const std::optional<PosizioneNonValida> errore = ControllaPosizioni(posizioni, count))
-            return {std::nullopt, spiegazionePosizione(ordinale, *errore, count)};
-        const auto numero = [&](size_t k) { return numeri[posizioni[k] - 1]; };
-        ClsColonna colonna;
-        colonna.ID = ordinale;
-        colonna.Num1 = numero(0);
-        colonna.Num2 = numero(1);
-        colonna.Num3 = numero(2);
-        colonna.Num4 = numero(3);
-        colonna.Num5 = numero(4);
-        sviluppo.colonne.push_back(colonna);
+            return {std::nullopt, spiegazionePosizione(i + 1, *errore, count)};
+        ColonneCompatte::Valori valori{};
+        for (size_t k = 0; k < valori.size(); ++k)
+            valori[k] = static_cast<quint8>(numeri[posizioni[k] - 1]);
+        sviluppo.colonne.Append(valori);
     }
     return {std::move(sviluppo), QString()};
 }
@@ -64,7 +60,7 @@ SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanz
         rec.SS01_GARANZIA_DEL = garanziaDel;
         rec.SS01_GARANZIA_CON = garanziaDel;
     }
-    rec.SS01_TOT_COLONNE = static_cast<qint64>(sviluppo.colonne.size());
+    rec.SS01_TOT_COLONNE = sviluppo.colonne.size();
     rec.ConCondizioni = false;
 
     // Every condition off, with the bounds the builder proposes.

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "builder/compact_columns.h"
 #include "db/records.h"
-#include "matrices/matrix_positions.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <vector>
+
+class ColonneMatrice;
 
 // A matrix developed on the picked numbers: what the development grid shows and what is
 // saved as a saved system.
 struct SviluppoMatrice {
     // The numbers it was developed on, ascending.
     QList<qint64> numeri;
-    // One column per matrix column, in the matrix's order: ID is its ordinal from 1, Num1..Num5
+    // One column per matrix column, in the matrix's order, numbered by its ordinal from 1:
     // the numbers of its five positions in the column's own order (not sorted).
-    std::vector<ClsColonna> colonne;
+    ColonneCompatte colonne;
 };
 
 struct EsitoSviluppo {
@@ -31,8 +32,7 @@ struct EsitoSviluppo {
 // smallest number. Refused when the count of numbers differs from the matrix's total as
 // typed (a total of 7.5 matches no count), or when a column holds a position outside
 // 1..total or repeats one; the explanation names the first such column by its ordinal.
-EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri,
-                              const std::vector<PosizioniColonna>& colonne);
+EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri, const ColonneMatrice& colonne);
 
 // The header under which a development is saved: its numbers and real column count, the
 // guarantee of garanziaDel when it is 2..5 (none otherwise), and every builder condition

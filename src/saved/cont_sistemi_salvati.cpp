@@ -38,6 +38,8 @@ namespace {
 
 constexpr Qt::Edges kLeftBottom = Qt::LeftEdge | Qt::BottomEdge;
 constexpr Qt::Edges kRightBottom = Qt::RightEdge | Qt::BottomEdge;
+// The room a number field keeps at each side of its text, frame included.
+constexpr int kMargineCampo = 6;
 
 void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
@@ -314,6 +316,41 @@ void contSistemiSalvati::resizeEvent(QResizeEvent* event)
         pageTop = mapTo(main->centralWidget(), QPoint(0, 0)).y();
     DebugLog::Write(QStringLiteral("iTop: ") + QString::number(pageTop + top));
     LnSisSalv->setGeometry(5, top, grdSistemi->width() + 1, 1);
+    adattaRigaVerifica();
+}
+
+void contSistemiSalvati::adattaRigaVerifica()
+{
+    // The anchors have put the check's row as designed: it fits while it ends where the list
+    // of systems above it ends, before the columns grid.
+    const int destra = grdSistemi->x() + grdSistemi->width();
+    if (cmdVerificaSistema->x() + cmdVerificaSistema->width() <= destra)
+        return;
+    // Narrower, the button goes up beside the check's title, at the same right edge.
+    QLabel* titolo = lbl(2);
+    cmdVerificaSistema->move(destra - cmdVerificaSistema->width(),
+                             titolo->y() + (titolo->height() - cmdVerificaSistema->height()) / 2);
+    // The ten fields give up alike what their row still lacks, each never narrower than its
+    // caption or than the widest number it holds.
+    const int fine = txtExt[4]->x() + txtExt[4]->width();
+    if (fine <= destra)
+        return;
+    int minima = txtNum[0]->fontMetrics().horizontalAdvance(QStringLiteral("555")) + 2 * kMargineCampo;
+    for (int index = 5; index <= 14; ++index)
+        minima = std::max(minima, lbl(index)->fontMetrics().horizontalAdvance(lbl(index)->text()));
+    const int meno = std::min((fine - destra + 9) / 10, txtNum[0]->width() - minima);
+    if (meno <= 0)
+        return;
+    const auto sposta = [meno](QWidget* control, int colonna) {
+        control->setGeometry(control->x() - colonna * meno, control->y(), control->width() - meno, control->height());
+    };
+    for (int i = 0; i < 5; ++i) {
+        sposta(txtNum[static_cast<size_t>(i)], i);
+        sposta(lbl(5 + i), i);
+        sposta(txtExt[static_cast<size_t>(i)], 5 + i);
+        sposta(lbl(10 + i), 5 + i);
+    }
+    lbl(15)->move(lbl(15)->x() - 5 * meno, lbl(15)->y());
 }
 
 bool contSistemiSalvati::eventFilter(QObject* watched, QEvent* event)
@@ -368,13 +405,17 @@ void contSistemiSalvati::RefreshData(qint64 key)
 
 void contSistemiSalvati::grdSistemi_Change()
 {
+    const bool tieni = m_colonneDaTenere >= 0 && m_colonne->IdSistema() == m_colonneDaTenere;
     if (grdSistemi->SelectedRow() < 0) {
-        m_colonne->Svuota();
+        if (!tieni)
+            m_colonne->Svuota();
         setSelectionButtonsEnabled(false);
         return;
     }
     setSelectionButtonsEnabled(true);
-    CaricaColonneSistema(selectedRecord().value(QStringLiteral("SS01_ID")).toLongLong());
+    const qint64 key = selectedRecord().value(QStringLiteral("SS01_ID")).toLongLong();
+    if (!tieni || key != m_colonneDaTenere)
+        CaricaColonneSistema(key);
     showNumeriGiocati();
     cmdVerificaSistema->Push();
 }
@@ -473,7 +514,12 @@ void contSistemiSalvati::RinominaSistema()
                           ConMotivo(QStringLiteral("Il nome del sistema non è stato cambiato.")), false);
         return;
     }
+    // Only the name changed: selected again, the system keeps the columns it shows.
+    m_colonneDaTenere = key;
     RefreshData(key);
+    m_colonneDaTenere = -1;
+    if (grdSistemi->SelectedRow() < 0)
+        m_colonne->Svuota();
 }
 
 void contSistemiSalvati::EsportaInCSV()

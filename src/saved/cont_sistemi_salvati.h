@@ -118,6 +118,9 @@ private:
     // The buttons that act on the selected system, enabled only while one is selected.
     std::vector<CustButton*> selectionButtons() const;
     void setSelectionButtonsEnabled(bool enabled);
+    // Below the designed width, the check's button beside its title and the ten fields
+    // narrowed alike until their row ends with the list of systems.
+    void adattaRigaVerifica();
     // "Col." as wide as the widest number of the columns shown needs, never below its design.
     void adattaColonnaCol();
     // The row record of the selected system; empty when none is selected.
@@ -145,6 +148,8 @@ private:
     std::vector<CheckDraws::Concorso> m_concorsi;
     // The columns that the last print of slips was given; printing keeps pointing at them.
     QList<ClsColonna> m_colonneStampa;
+    // While a renamed system's list is refilled, its key: the columns shown stay as they are.
+    qint64 m_colonneDaTenere = -1;
     DrawnNumbers m_drawn;
     Vincite m_vincite;
 };

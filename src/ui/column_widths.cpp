@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-std::vector<int> ColumnWidths(const QString& widths, int columns, int available)
+std::vector<int> ColumnWidths(const QString& widths, int columns, int available, const std::vector<int>& least)
 {
     const QStringList entries = widths.split(u',');
     std::vector<int> result(static_cast<size_t>(qMax(columns, 0)), -1);
@@ -21,13 +21,16 @@ std::vector<int> ColumnWidths(const QString& widths, int columns, int available)
     const int left = qMax(available - fixed, 0);
     int given = 0;
     int starIndex = 0;
-    for (int& width : result) {
+    for (size_t column = 0; column < result.size(); ++column) {
+        int& width = result[column];
         if (width >= 0)
             continue;
         ++starIndex;
         // The last share takes the rest, so the columns fill the grid exactly.
         width = starIndex == stars ? left - given : left / stars;
         given += width;
+        if (column < least.size())
+            width = qMax(width, least[column]);
     }
     return result;
 }

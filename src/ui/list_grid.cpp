@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -61,7 +62,8 @@ ListGrid::ListGrid(int rowHeight, QWidget* parent) : QTableView(parent), m_rowHe
     setDragEnabled(false);
     setShowGrid(false);
     setWordWrap(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns wider than the grid (a window narrower than designed) scroll rather than hide.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -135,7 +137,13 @@ void ListGrid::applyColumnWidths()
 {
     if (!model())
         return;
-    const std::vector<int> widths = ColumnWidths(m_widths, model()->columnCount(), viewport()->width());
+    // A shared column is never narrower than its caption.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    std::vector<int> least;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        least.push_back(metrics.horizontalAdvance(model()->headerData(column, Qt::Horizontal).toString()) + padding);
+    const std::vector<int> widths = ColumnWidths(m_widths, model()->columnCount(), viewport()->width(), least);
     for (int column = 0; column < static_cast<int>(widths.size()); ++column)
         setColumnWidth(column, widths[static_cast<size_t>(column)]);
 }

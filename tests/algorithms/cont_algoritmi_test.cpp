@@ -2,11 +2,13 @@
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
+#include "builder/shortened_popup.h"
 #include "common/program_locale.h"
 #include "db/user_store.h"
 #include "support/fake_dialogs.h"
 #include "support/locale_scope.h"
 #include "support/widget_events.h"
+#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/page_host.h"
@@ -15,12 +17,14 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -632,4 +636,124 @@ TEST(contAlgoritmi, FieldsAreCutOrClampedWhenTheyLoseTheFocus)
     e.page.txtDescrizione->setPlainText(QString(1200, u'd'));
     PerdeFuoco(e.page.txtDescrizione);
     EXPECT_EQ(e.page.txtDescrizione->toPlainText().size(), 1000);
+}
+
+// Every write of the page that fails says so, with the reason (a full disk said as such), and
+// leaves the stored rows as they were and the page showing them.
+TEST(contAlgoritmi, AFailedWriteIsToldAndNothingChanges)
+{
+    const QStringList tabelle{QStringLiteral("AL01_ALGORITMI"), QStringLiteral("AL02_REGOLE")};
+    const struct {
+        const char* titolo;
+        std::function<void(Editor&)> azione;
+    } azioni[] = {
+        {"Nuovo algoritmo",
+         [](Editor& e) {
+             QString proposto;
+             e.RispondiNome(QStringLiteral("nuovo"), &proposto);
+             e.page.cmdNuovoAlgoritmo->Push();
+         }},
+        {"Salva algoritmo",
+         [](Editor& e) {
+             e.page.txtNome->setText(QStringLiteral("cambiato"));
+             e.page.cmdSalvaAgoritmo->Push();
+         }},
+        {"Elimina Algoritmo", [](Editor& e) { e.page.cmdEliminaAlgoritmo->Push(); }},
+        {"Nuova regola", [](Editor& e) { e.page.cmdNuovaRegola->Push(); }},
+        {"Salva regola",
+         [](Editor& e) {
+             e.page.txtDal->setText(QStringLiteral("9"));
+             e.page.cmdSalvaRegola->Push();
+         }},
+        {"Sposta regola",
+         [](Editor& e) {
+             e.page.txtDal->setText(QStringLiteral("9"));
+             e.page.cmdSu->Push();
+         }},
+        {"Sposta regola", [](Editor& e) { e.page.cmdGiu->Push(); }},
+        {"Elimina regola", [](Editor& e) { e.page.cmdEliminaRegola->Push(); }},
+    };
+    for (const ScritturaImpossibile& guasto : kScrittureImpossibili) {
+        for (const auto& a : azioni) {
+            const std::string caso = std::string(a.titolo) + ", " + guasto.nome;
+            Editor e;
+            const qint64 algoritmo = e.Algoritmo(QStringLiteral("alfa"));
+            for (int i = 1; i <= 3; ++i)
+                e.Regola(algoritmo, i, 0, 0, i, 30);
+            e.page.RefreshData();
+            e.page.grdRegole->SelectRow(1);
+            const QString stored = e.database.Rows(tabelle);
+            (e.database.*guasto.forza)();
+
+            FakeDialogs dialogs(true);
+            a.azione(e);
+            ExpectScritturaFallitaDetta(dialogs.calls, QString::fromUtf8(a.titolo), guasto.motivo, caso);
+            EXPECT_EQ(e.database.Rows(tabelle), stored) << caso;
+            // The page shows what is stored: the algorithm and the rule as they were.
+            EXPECT_EQ(e.Nomi(), QStringList{QStringLiteral("alfa")}) << caso;
+            EXPECT_EQ(e.page.txtNome->text(), QStringLiteral("alfa")) << caso;
+            EXPECT_EQ(e.page.grdRegole->RowCount(), 3) << caso;
+            EXPECT_EQ(e.page.grdRegole->SelectedRow(), 1) << caso;
+            EXPECT_EQ(e.page.txtDal->text(), QStringLiteral("2")) << caso;
+        }
+    }
+}
+
+// Under the algorithm list the three buttons keep their designed places where the page has
+// room for them; at the main window's least width they narrow alike, side by side, each
+// caption within its button.
+TEST(contAlgoritmi, AlgorithmButtonsStandSideBySideAtEveryWidth)
+{
+    contAlgoritmi page;
+    page.OpenPage();
+    page.show();
+    page.resize(contAlgoritmi::kLayoutSize);
+    EXPECT_EQ(page.cmdEliminaAlgoritmo->geometry(), QRect(5, 665, 150, 30));
+    EXPECT_EQ(page.cmdSalvaAgoritmo->geometry(), QRect(223, 665, 150, 30));
+    EXPECT_EQ(page.cmdNuovoAlgoritmo->geometry(), QRect(385, 665, 150, 30));
+
+    for (const int width : {1100, 1200, 1260}) {
+        page.resize(width, 605);
+        const QRect list = page.grdAlgoritmi->geometry();
+        const CustButton* const buttons[] = {page.cmdEliminaAlgoritmo, page.cmdSalvaAgoritmo, page.cmdNuovoAlgoritmo};
+        for (size_t i = 0; i < std::size(buttons); ++i) {
+            const CustButton* b = buttons[i];
+            EXPECT_EQ(b->geometry().bottom(), page.height() - 6) << width;
+            EXPECT_GE(b->x(), list.left()) << width;
+            EXPECT_LE(b->geometry().right(), list.right()) << width;
+            if (i > 0) {
+                EXPECT_GT(b->x(), buttons[i - 1]->geometry().right()) << width << " " << i;
+            }
+            const QFont font = ControlStyle::Font(b->TextFont, b->TextSize, b->TextBold);
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(b->Caption()), b->width() - 2 * b->Radius)
+                << qPrintable(b->Caption()) << " at " << width;
+        }
+    }
+}
+
+// Every caption of the two rule popups stands within its closed box: whole where it fits, else
+// cut with "…" and whole in the box's tooltip.
+TEST(contAlgoritmi, RulePopupsShowEveryCaptionWithinTheirBox)
+{
+    contAlgoritmi page;
+    page.OpenPage();
+    page.resize(1100, 605);
+    page.show();
+    QApplication::processEvents();
+    for (PopupAccorciato* popup : {page.cboComando, page.cboTipologia}) {
+        popup->setEnabled(true);
+        for (int i = 0; i < popup->count(); ++i) {
+            popup->setCurrentIndex(i);
+            const QString caption = popup->itemText(i);
+            const QString shown = popup->TestoMostrato();
+            EXPECT_LE(popup->fontMetrics().horizontalAdvance(shown), popup->SpazioTesto().width()) << qPrintable(caption);
+            if (shown == caption) {
+                EXPECT_TRUE(popup->toolTip().isEmpty()) << qPrintable(caption);
+            } else {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << qPrintable(shown);
+                EXPECT_TRUE(caption.startsWith(shown.chopped(1))) << qPrintable(shown);
+                EXPECT_EQ(popup->toolTip(), caption);
+            }
+        }
+    }
 }

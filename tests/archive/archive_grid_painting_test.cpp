@@ -147,6 +147,9 @@ TEST(ArchiveGridPainting, ColumnWidthsShareWhatTheFixedColumnsLeave)
     EXPECT_EQ(ColumnWidths(QStringLiteral("*"), 3, 100), (std::vector<int>{33, 33, 34}));
     EXPECT_EQ(ColumnWidths(QStringLiteral("80,60"), 2, 100), (std::vector<int>{80, 60}));
     EXPECT_EQ(ColumnWidths(QStringLiteral("80,*"), 2, 50), (std::vector<int>{80, 0}));
+    // A shared column keeps at least its caption's width, also past the grid's edge.
+    EXPECT_EQ(ColumnWidths(QStringLiteral("80,*,*"), 3, 100, {0, 30, 12}), (std::vector<int>{80, 30, 12}));
+    EXPECT_EQ(ColumnWidths(QStringLiteral("40,*,*"), 3, 140, {0, 30, 12}), (std::vector<int>{40, 50, 50}));
 }
 
 TEST(ArchiveGridPainting, StarColumnsFillTheViewportAlsoWithAScrollBar)

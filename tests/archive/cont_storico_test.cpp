@@ -1,12 +1,17 @@
 #include "archive/cont_storico.h"
+#include "app/w_main.h"
 #include "archive/cont_riepilogo.h"
 #include "archive/draw_handover.h"
 #include "fake_archive_queries.h"
 #include "support/widget_events.h"
 #include "ui/cust_button.h"
+#include "ui/page_container.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,4 +249,54 @@ TEST(contStorico, ResizingMovesAndStretchesTheControlsByTheirAnchors)
     EXPECT_EQ(page.cmdAggiornaEstrazioni()->geometry(), QRect(940, 717, 415, 47));
     EXPECT_EQ(page.lbl(0)->geometry(), QRect(5, 2, 250, 20));
     EXPECT_EQ(page.lbl(3)->geometry(), QRect(395, 455, 440, 20));
+}
+
+TEST(contStorico, AtTheLeastWindowSizeEveryCaptionAndEveryPrizeStaysReadable)
+{
+    Page p;
+    p.page.show();
+    const QSize designed = PageContainer::kDesignSize;
+    const QSize least = wMain::kMinimumSize - QSize(0, wMain::kDesignSize.height() - designed.height());
+    for (const QSize size : {designed, least, (designed + least) / 2}) {
+        p.page.resize(size);
+        ASSERT_EQ(p.page.size(), size);
+        const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+
+        // Every column of the draws keeps room for its caption; the columns scroll where the
+        // grid is narrower than they are, and only then.
+        ArchiveGrid& grid = *p.page.grdEstrazioni();
+        const QFontMetrics header(grid.horizontalHeader()->font());
+        int total = 0;
+        for (int column = 0; column < grid.model()->columnCount(); ++column) {
+            const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(header.horizontalAdvance(caption), grid.columnWidth(column)) << where << " " << column;
+            total += grid.columnWidth(column);
+        }
+        EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), total > grid.viewport()->width()) << where;
+        if (size == designed)
+            EXPECT_EQ(total, grid.viewport()->width());
+
+        // Every prize row stands inside the table box, its text apart from the next row's.
+        contRiepilogo& prizes = *p.page.cntRiep();
+        const QRect box = prizes.rctVicite()->geometry();
+        std::vector<QRect> texts;
+        for (const QLabel* label : prizes.findChildren<QLabel*>()) {
+            if (!box.contains(label->geometry().center()))
+                continue;
+            const QFontMetrics metrics(label->font());
+            const QSize textSize(metrics.horizontalAdvance(label->text()), metrics.height());
+            const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), textSize, label->geometry());
+            EXPECT_TRUE(box.contains(text)) << where << " " << qPrintable(label->text());
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << where;
+            texts.push_back(text);
+        }
+        EXPECT_EQ(texts.size(), 20u) << where;
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].intersects(texts[j])) << where << " " << i << " " << j;
+    }
+    // Back at the designed size, the prizes are laid out as designed.
+    p.page.resize(PageContainer::kDesignSize);
+    EXPECT_EQ(p.page.cntRiep()->lbl(1)->geometry().top(), 175);
+    EXPECT_EQ(p.page.cntRiep()->lbl(1)->font().pixelSize(), 16);
 }

@@ -1,4 +1,3 @@
-#include "app/w_main.h"
 #include "builder/builder_result_grid.h"
 #include "builder/combinations.h"
 #include "builder/cont_crea_sistema.h"
@@ -7,7 +6,7 @@
 #include "builder/shortened_popup.h"
 #include "builder_page.h"
 #include "db/sql_literals.h"
-#include "ui/control_style.h"
+#include "support/page_layout.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSlider>
-#include <QStyle>
 #include <QTableView>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -36,28 +34,10 @@ QStringList Items(const QComboBox* popup)
     return items;
 }
 
-// The page as the main window shows it at its least size.
-QSize LeastPageSize()
-{
-    return wMain::kMinimumSize - QSize(0, wMain::kDesignSize.height() - PageContainer::kDesignSize.height());
-}
-
 QString Shown(const QLabel* label)
 {
     const auto* accorciata = qobject_cast<const EtichettaAccorciata*>(label);
     return accorciata ? accorciata->TestoMostrato() : label->text();
-}
-
-// Where a control draws on the page: a label only where its text stands in its box, a
-// designed label box may reach over its neighbour.
-QRect Area(const QWidget* control)
-{
-    const auto* label = qobject_cast<const QLabel*>(control);
-    if (!label)
-        return control->geometry();
-    const QSize text(label->fontMetrics().horizontalAdvance(Shown(label)), label->fontMetrics().height());
-    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect())
-        .translated(label->pos());
 }
 
 // The labels with the widest texts they show for real.
@@ -231,38 +211,18 @@ TEST(BuilderLayout, AtTheDesignedAndTheLeastSizeNoControlOverlapsAndEveryTextFit
     contCreaSistema& page = opened.page;
     opened.host.window.show();
     WidestTexts(page);
-    const QSize least = LeastPageSize();
+    const QSize least = PageLayout::LeastPageSize();
     for (const QSize size : {PageContainer::kDesignSize, least, (PageContainer::kDesignSize + least) / 2}) {
         page.resize(size);
         ASSERT_EQ(page.size(), size);
-        const std::string dove = std::to_string(size.width()) + "x" + std::to_string(size.height()) + " ";
-        QList<const QWidget*> controls;
-        for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (control->isVisibleTo(&page) && !control->isWindow())
-                controls.append(control);
-        for (qsizetype i = 0; i < controls.size(); ++i) {
-            const QWidget* a = controls[i];
-            EXPECT_TRUE(page.rect().contains(Area(a))) << dove << qPrintable(a->objectName());
-            for (qsizetype j = i + 1; j < controls.size(); ++j) {
-                const QWidget* b = controls[j];
-                EXPECT_FALSE(Area(a).intersects(Area(b)))
-                    << dove << qPrintable(a->objectName()) << " " << qPrintable(b->objectName());
-            }
-        }
+        PageLayout::ExpectControlsApart(page, Shown);
+        PageLayout::ExpectCaptionsFit(page, Shown);
+        // Only a label that keeps its whole text for its tooltip may show it cut.
         for (const QLabel* label : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            const QString shown = Shown(label);
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
-                << dove << qPrintable(label->objectName());
-            // Only a label that keeps its whole text for its tooltip may show it cut.
             if (!qobject_cast<const EtichettaAccorciata*>(label)) {
-                EXPECT_EQ(shown, label->text()) << dove << qPrintable(label->objectName());
+                EXPECT_EQ(Shown(label), label->text())
+                    << PageLayout::Where(size) << qPrintable(label->objectName());
             }
-        }
-        for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly)) {
-            const QFont font =
-                ControlStyle::Font(button->TextFont, button->TextSize, button->TextBold, button->TextUnderline);
-            EXPECT_LE(QFontMetrics(font).horizontalAdvance(button->Caption()), button->width())
-                << dove << qPrintable(button->objectName());
         }
     }
 }
@@ -273,7 +233,7 @@ TEST(BuilderLayout, TheDesignedSizeKeepsTheRunAreaAndTheResetButtonAsDesigned)
     contCreaSistema& page = opened.page;
     opened.host.window.show();
     // Shrunk first: the designed size brings everything back.
-    page.resize(LeastPageSize());
+    page.resize(PageLayout::LeastPageSize());
     page.resize(PageContainer::kDesignSize);
     const struct {
         const QWidget* control;
@@ -304,7 +264,7 @@ TEST(BuilderLayout, AStageCaptionCutToItsRoomShowsWholeInItsTooltip)
         QApplication::sendEvent(fase, &domanda);
     };
 
-    page.resize(LeastPageSize());
+    page.resize(PageLayout::LeastPageSize());
     const QString mostrata = fase->TestoMostrato();
     ASSERT_TRUE(mostrata.endsWith(QChar(0x2026))) << qPrintable(mostrata);
     EXPECT_TRUE(intera.startsWith(mostrata.chopped(1))) << qPrintable(mostrata);

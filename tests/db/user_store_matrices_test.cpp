@@ -40,13 +40,20 @@ SS04_MATRICE nuovaColonna(const SS03_SISTEMI_MATRICE& matrice, qint64 primo)
 
 using Colonne = std::vector<std::pair<qint64, double>>;
 
+// The stored columns of a matrix in list order.
+std::vector<SS04_MATRICE> righe(qint64 idMatrice, qint64 limit = 0)
+{
+    std::vector<SS04_MATRICE> list;
+    EXPECT_TRUE(userDB::GetRs_SS04(idMatrice, limit, [&](const SS04_MATRICE& c) { list.push_back(c); }));
+    return list;
+}
+
 // The columns of a matrix in list order, as (first position, ordering position) pairs.
 Colonne colonne(const SS03_SISTEMI_MATRICE& matrice, qint64 limit = 0)
 {
     Colonne list;
-    std::optional<RecordSet> rs = userDB::GetRs_SS04(matrice.SS03_ID, limit);
-    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-        list.emplace_back(rs->IntegerValue(QStringLiteral("SS04_NUM1")), rs->DoubleValue(QStringLiteral("SS04_POS")));
+    for (const SS04_MATRICE& c : righe(matrice.SS03_ID, limit))
+        list.emplace_back(c.SS04_NUM1, c.SS04_POS);
     return list;
 }
 
@@ -132,7 +139,7 @@ TEST(UserStoreMatrices, PositionsAfterAddsDeletesMovesAndImports)
     UserDatabase database;
     const SS03_SISTEMI_MATRICE matrice = nuovaMatrice(QStringLiteral("posizioni"), 10, 3);
     const SS03_SISTEMI_MATRICE altra = nuovaMatrice(QStringLiteral("altra"), 10, 3);
-    EXPECT_FALSE(userDB::GetRs_SS04(matrice.SS03_ID, 0));
+    EXPECT_TRUE(righe(matrice.SS03_ID).empty());
     EXPECT_EQ(userDB::GetRs_LastPosSS04(matrice.SS03_ID), 0.0);
 
     const SS04_MATRICE primo = nuovaColonna(matrice, 1);
@@ -169,13 +176,15 @@ TEST(UserStoreMatrices, UpdateWritesPositionsButNeverTheOwner)
     UserDatabase database;
     const SS03_SISTEMI_MATRICE matrice = nuovaMatrice(QStringLiteral("m"), 10, 3);
     SS04_MATRICE rec = nuovaColonna(matrice, 1);
-    std::optional<RecordSet> inserita = userDB::GetRs_SS04(matrice.SS03_ID, 0);
-    ASSERT_TRUE(inserita);
-    const char* posizioni[] = {"SS04_NUM1", "SS04_NUM2", "SS04_NUM3", "SS04_NUM4", "SS04_NUM5"};
-    for (qint64 i = 0; i < 5; ++i)
-        EXPECT_EQ(inserita->IntegerValue(QString::fromLatin1(posizioni[i])), i + 1) << posizioni[i];
-    EXPECT_EQ(inserita->IntegerValue(QStringLiteral("SS04_ID_SS03")), matrice.SS03_ID);
-    EXPECT_DOUBLE_EQ(inserita->DoubleValue(QStringLiteral("SS04_POS")), 1.0);
+    const std::vector<SS04_MATRICE> inserite = righe(matrice.SS03_ID);
+    ASSERT_EQ(inserite.size(), 1u);
+    const SS04_MATRICE& inserita = inserite.front();
+    EXPECT_EQ((std::array{inserita.SS04_NUM1, inserita.SS04_NUM2, inserita.SS04_NUM3, inserita.SS04_NUM4,
+                          inserita.SS04_NUM5}),
+              (std::array<qint64, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(inserita.SS04_ID, rec.SS04_ID);
+    EXPECT_EQ(inserita.SS04_ID_SS03, matrice.SS03_ID);
+    EXPECT_DOUBLE_EQ(inserita.SS04_POS, 1.0);
     rec.SS04_ID_SS03 = matrice.SS03_ID + 10;
     rec.SS04_POS = 2.123456;
     rec.SS04_NUM1 = 10;
@@ -183,12 +192,13 @@ TEST(UserStoreMatrices, UpdateWritesPositionsButNeverTheOwner)
     DebugLogCapture log;
     ASSERT_TRUE(userDB::Update_SS04(rec));
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("UPDATE SS04_MATRICE")});
-    std::optional<RecordSet> rs = userDB::GetRs_SS04(matrice.SS03_ID, 0);
-    ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS04_ID")), rec.SS04_ID);
-    EXPECT_DOUBLE_EQ(rs->DoubleValue(QStringLiteral("SS04_POS")), 2.12346);
-    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS04_NUM1")), 10);
-    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS04_NUM5")), 99);
+    const std::vector<SS04_MATRICE> scritte = righe(matrice.SS03_ID);
+    ASSERT_EQ(scritte.size(), 1u);
+    EXPECT_EQ(scritte.front().SS04_ID, rec.SS04_ID);
+    EXPECT_EQ(scritte.front().SS04_ID_SS03, matrice.SS03_ID);
+    EXPECT_DOUBLE_EQ(scritte.front().SS04_POS, 2.12346);
+    EXPECT_EQ(scritte.front().SS04_NUM1, 10);
+    EXPECT_EQ(scritte.front().SS04_NUM5, 99);
     EXPECT_EQ(userDB::GetRs_LastPosSS04(matrice.SS03_ID), 2.0);
 }
 
@@ -250,7 +260,7 @@ TEST(UserStoreMatrices, EveryFunctionReportsAFailingDatabase)
     EXPECT_FALSE(userDB::Insert_SS03(matrice));
     EXPECT_FALSE(userDB::Update_SS03(matrice));
     EXPECT_FALSE(userDB::Delete_SS03(matrice));
-    EXPECT_FALSE(userDB::GetRs_SS04(1, 0));
+    EXPECT_FALSE(userDB::GetRs_SS04(1, 0, [](const SS04_MATRICE&) {}));
     EXPECT_EQ(userDB::GetRs_LastPosSS04(1), 0.0);
     EXPECT_EQ(userDB::GetRs_LastSS04(), -1);
     EXPECT_FALSE(userDB::Insert_SS04(colonna));
@@ -277,6 +287,6 @@ TEST(UserStoreMatrices, ANewMatrixNeverInheritsColumnsLeftUnderItsKey)
     const SS03_SISTEMI_MATRICE nuova = nuovaMatrice(QStringLiteral("nuova"), 10, 3);
     ASSERT_EQ(nuova.SS03_ID, vecchia.SS03_ID);
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("INSERT INTO SS03_SISTEMI_MATRICE")});
-    EXPECT_FALSE(userDB::GetRs_SS04(nuova.SS03_ID, 0));
+    EXPECT_TRUE(righe(nuova.SS03_ID).empty());
     EXPECT_EQ(userDB::GetRs_LastPosSS04(nuova.SS03_ID), 0.0);
 }

@@ -183,12 +183,21 @@ TEST(UserStoreSettings, ChildIndexesAreCreatedOnceAndUsedByTheChildReads)
     EXPECT_TRUE(userDB::CreaIndiciFigli());
     EXPECT_TRUE(userDB::CreaIndiciFigli());
     EXPECT_EQ(database.Scalar(QStringLiteral("select count(*) from sqlite_master where type = 'index' and name like 'IX_%'")).toInt(), 3);
-    auto plan = userDB::uDB().SQLSelect(QStringLiteral("explain query plan select * from SS02_COLONNE "
-                                                       "where SS02_ID_SS01 = 1 order by SS02_NCOL"));
-    ASSERT_TRUE(plan.has_value());
-    ASSERT_EQ(plan->RecordCount(), 1);
-    EXPECT_TRUE(plan->StringValue(QStringLiteral("detail")).contains(QStringLiteral("IX_SS02_ID_SS01")))
-        << plan->StringValue(QStringLiteral("detail")).toStdString();
+    // Each child list is read in its order straight from its index, without a sort.
+    const struct {
+        const char* query;
+        const char* index;
+    } reads[] = {
+        {"select * from SS02_COLONNE where SS02_ID_SS01 = 1 order by SS02_NCOL", "IX_SS02_ID_SS01"},
+        {"select * from SS04_MATRICE where SS04_ID_SS03 = 1 order by SS04_POS asc, SS04_ID asc", "IX_SS04_ID_SS03_POS"},
+    };
+    for (const auto& read : reads) {
+        auto plan = userDB::uDB().SQLSelect(QStringLiteral("explain query plan ") + QString::fromLatin1(read.query));
+        ASSERT_TRUE(plan.has_value());
+        ASSERT_EQ(plan->RecordCount(), 1) << read.query;
+        EXPECT_TRUE(plan->StringValue(QStringLiteral("detail")).contains(QString::fromLatin1(read.index)))
+            << plan->StringValue(QStringLiteral("detail")).toStdString();
+    }
 
     database.Exec(QStringLiteral("drop table AL02_REGOLE"));
     DebugLogCapture log;

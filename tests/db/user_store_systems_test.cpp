@@ -404,6 +404,29 @@ TEST(UserStoreSystems, DeletingASystemLeavesEveryOtherRowAsItWasAndNoLogBehind)
     }
 }
 
+TEST(UserStoreSystems, ALargeSaveLeavesNoLogBehindAndASmallOneSkipsTheCheckpoint)
+{
+    UserDatabase database;
+    // Opened as the program opens it: write-ahead log and the index of the columns.
+    userDB::uDB().Close();
+    ASSERT_TRUE(userDB::uDB().Connect());
+    ASSERT_TRUE(userDB::CreaIndiciFigli());
+    const QString log = userDB::uDB().DatabaseFile() + QStringLiteral("-wal");
+    const struct {
+        qint64 colonne;
+        bool logVuoto;
+    } casi[] = {{20, false}, {60000, true}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.colonne);
+        std::vector<ClsColonna> colonne;
+        for (qint64 id = 1; id <= caso.colonne; ++id)
+            colonne.push_back(ColonnaOrdinata(id, {1 + id % 40, 41, 42, 43, 44}));
+        const qint64 key = salva(sistema(QStringLiteral("grande"), QDate(2026, 1, 1)), colonne);
+        EXPECT_EQ(leggi(key).size(), colonne.size());
+        EXPECT_EQ(QFileInfo(log).size() == 0, caso.logVuoto) << QFileInfo(log).size();
+    }
+}
+
 TEST(UserStoreSystems, DeletingASystemTakesItsColumnsAndSparesTheOthers)
 {
     UserDatabase database;

@@ -37,10 +37,13 @@ TEST(contMatriciColumns, GridFollowsTheStoredOrderAndTheSelection)
     const qint64 c = m.Colonna(matrice, 2, {5, 6, 7, 8, 9});
     const qint64 vuota = m.Matrice(QStringLiteral("vuota"), 9, 3);
     m.page.RefreshData(matrice, {});
-    const ArchiveGrid& grid = *m.page.grdColonne;
+    const ListGrid& grid = *m.page.grdColonne;
     EXPECT_EQ(MatriciPage::Cells(grid, 0), (QStringList{"1°", "2°", "3°"}));
     EXPECT_EQ(MatriciPage::Cells(grid, 1), (QStringList{"1", "5", "5"}));
-    EXPECT_EQ(grid.Content().headings, (QStringList{"Col.", "N.1", "N.2", "N.3", "N.4", "N.5"}));
+    QStringList headings;
+    for (int column = 0; column < grid.model()->columnCount(); ++column)
+        headings.append(grid.model()->headerData(column, Qt::Horizontal).toString());
+    EXPECT_EQ(headings, (QStringList{"Col.", "N.1", "N.2", "N.3", "N.4", "N.5"}));
     EXPECT_EQ(grid.SelectedRow(), 0);
     EXPECT_EQ(m.Fields(), (QStringList{"1", "2", "3", "4", "5"}));
 

@@ -20,31 +20,6 @@ namespace {
 
 const QList<qint64> kScelti{3, 8, 15, 22, 30, 41, 50};
 
-void Pick(contMatrici& page, const QList<qint64>& numeri)
-{
-    page.cmdAzzera->Push();
-    for (const qint64 n : numeri)
-        page.oNumeri->SelezionaNumero(n);
-    page.AggiornaLabel();
-}
-
-// Answers the name dialog the save shows: saves the name given, or cancels for none.
-void AnswerNameDialog(std::optional<QString> name, QString* proposed = nullptr)
-{
-    QTimer::singleShot(0, [name, proposed] {
-        auto* dialog = qobject_cast<wNomeSistema*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        if (proposed)
-            *proposed = dialog->txtNome->text();
-        if (!name) {
-            dialog->cmdClose->Push();
-            return;
-        }
-        dialog->txtNome->setText(*name);
-        dialog->cmdSalva->Push();
-    });
-}
-
 }  // namespace
 
 TEST(contMatriciDevelopment, RandomPickAndClearFollowTheTotal)
@@ -82,7 +57,7 @@ TEST(contMatriciDevelopment, DevelopsTheMatrixOnThePickedNumbersOrSaysWhyNot)
 
     Pick(m.page, kScelti);
     m.page.cmdSviluppo->Push();
-    const ArchiveGrid& grid = *m.page.grdSviluppo;
+    const ListGrid& grid = *m.page.grdSviluppo;
     EXPECT_EQ(MatriciPage::Cells(grid, 0), (QStringList{"1°", "2°", "3°"}));
     const QStringList expected[] = {{"1°", "3", "8", "15", "22", "50"},
                                     {"2°", "8", "22", "30", "41", "50"},

@@ -1,4 +1,5 @@
 #include "archive/archive_grid.h"
+#include "matrices/matrix_grid_model.h"
 #include "matrici_page_fixture.h"
 #include "support/widget_events.h"
 #include "ui/cont_check_box.h"
@@ -7,8 +8,11 @@
 #include "ui/numbers55_light.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -94,7 +98,7 @@ TEST(contMatriciLayout, ColumnGridPaintsNumberingSelectionAndBlocksOfFive)
     m.page.grdColonne->SelectRow(5);
     QApplication::processEvents();
 
-    ArchiveGrid& grid = *m.page.grdColonne;
+    ListGrid& grid = *m.page.grdColonne;
     const QImage image = grid.viewport()->grab().toImage();
     // A pixel of a cell of the viewport, `dx` and `dy` from the cell's top-left corner.
     const auto at = [&](int row, int column, int dx, int dy) {
@@ -115,4 +119,38 @@ TEST(contMatriciLayout, ColumnGridPaintsNumberingSelectionAndBlocksOfFive)
     EXPECT_EQ(at(8, 2, 3, 3), c.ColorRowBack.rgb() & 0xFFFFFF);
     EXPECT_EQ(at(9, 0, 3, 3), c.ColorSchedBackAlt.rgb() & 0xFFFFFF);
     EXPECT_EQ(at(10, 3, 10, 0), c.ColorCellDivider.rgb() & 0xFFFFFF);
+}
+
+// The numbering column shows every ordinal whole, up to that of the largest matrix, at the
+// designed size while it fits and smaller once it does not.
+TEST(contMatriciLayout, OrdinalsFitTheNumberingColumn)
+{
+    MatriciPage m;
+    m.page.resize(1100, 605);
+    m.page.show();
+    const struct {
+        ListGrid* grid;
+        int designed;
+    } grids[] = {{m.page.grdColonne, 12}, {m.page.grdSviluppo, 11}};
+    for (const auto& g : grids) {
+        auto* model = qobject_cast<ModelloColonneMatrice*>(g.grid->model());
+        ASSERT_TRUE(model);
+        model->Mostra(3478761, [](qint64) { return PosizioniColonna{1, 2, 3, 4, 5}; });
+        QApplication::processEvents();
+        const int room = g.grid->columnWidth(0) - 2 * ListGrid::kTextMargin;
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (const int row : {0, 9999, 99999, 3478760}) {
+            ListGridPainter::TextStyle style;
+            EXPECT_FALSE(g.grid->CellPainter()->CellTextPaint(painter, QSize(room, 25), row, 0, style));
+            QFont font = g.grid->font();
+            font.setPixelSize(style.pixelSize);
+            const QString ordinal = g.grid->CellText(row, 0);
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(ordinal), room) << qPrintable(ordinal);
+            EXPECT_LE(style.pixelSize, g.designed);
+        }
+        ListGridPainter::TextStyle first;
+        g.grid->CellPainter()->CellTextPaint(painter, QSize(room, 25), 0, 0, first);
+        EXPECT_EQ(first.pixelSize, g.designed);
+    }
 }

@@ -1,9 +1,15 @@
 #include "matrici_page_fixture.h"
 
-#include "archive/archive_grid.h"
 #include "db/user_store.h"
+#include "matrices/matrix_columns.h"
+#include "ui/cust_button.h"
+#include "ui/list_grid.h"
+#include "ui/numbers55_light.h"
+#include "ui/w_nome_sistema.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,17 +37,13 @@ qint64 MatriciPage::Colonna(qint64 idMatrice, double pos, std::array<qint64, 5> 
     SS04_MATRICE rec;
     rec.SS04_ID_SS03 = idMatrice;
     rec.SS04_POS = pos;
-    rec.SS04_NUM1 = posizioni[0];
-    rec.SS04_NUM2 = posizioni[1];
-    rec.SS04_NUM3 = posizioni[2];
-    rec.SS04_NUM4 = posizioni[3];
-    rec.SS04_NUM5 = posizioni[4];
+    ImpostaPosizioni(rec, posizioni);
     qint64 key = -1;
     EXPECT_TRUE(userDB::Insert_SS04(rec, &key));
     return key;
 }
 
-QStringList MatriciPage::Cells(const ArchiveGrid& grid, int column)
+QStringList MatriciPage::Cells(const ListGrid& grid, int column)
 {
     QStringList cells;
     for (int row = 0; row < grid.RowCount(); ++row)
@@ -52,20 +54,14 @@ QStringList MatriciPage::Cells(const ArchiveGrid& grid, int column)
 std::vector<std::array<qint64, 5>> MatriciPage::Stored(qint64 idMatrice) const
 {
     std::vector<std::array<qint64, 5>> list;
-    std::optional<RecordSet> rs = userDB::GetRs_SS04(idMatrice, 0);
-    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-        list.push_back({rs->IntegerValue(QStringLiteral("SS04_NUM1")), rs->IntegerValue(QStringLiteral("SS04_NUM2")),
-                        rs->IntegerValue(QStringLiteral("SS04_NUM3")), rs->IntegerValue(QStringLiteral("SS04_NUM4")),
-                        rs->IntegerValue(QStringLiteral("SS04_NUM5"))});
+    EXPECT_TRUE(userDB::GetRs_SS04(idMatrice, 0, [&](const SS04_MATRICE& c) { list.push_back(PosizioniDi(c)); }));
     return list;
 }
 
 std::vector<double> MatriciPage::Positions(qint64 idMatrice) const
 {
     std::vector<double> list;
-    std::optional<RecordSet> rs = userDB::GetRs_SS04(idMatrice, 0);
-    for (; rs && !rs->AfterLastRow(); rs->MoveNext())
-        list.push_back(rs->DoubleValue(QStringLiteral("SS04_POS")));
+    EXPECT_TRUE(userDB::GetRs_SS04(idMatrice, 0, [&](const SS04_MATRICE& c) { list.push_back(c.SS04_POS); }));
     return list;
 }
 
@@ -75,4 +71,28 @@ QStringList MatriciPage::Fields() const
     for (const QLineEdit* field : {page.txtNum1, page.txtNum2, page.txtNum3, page.txtNum4, page.txtNum5})
         texts.append(field->text());
     return texts;
+}
+
+void Pick(contMatrici& page, const QList<qint64>& numeri)
+{
+    page.cmdAzzera->Push();
+    for (const qint64 n : numeri)
+        page.oNumeri->SelezionaNumero(n);
+    page.AggiornaLabel();
+}
+
+void AnswerNameDialog(std::optional<QString> name, QString* proposed)
+{
+    QTimer::singleShot(0, [name, proposed] {
+        auto* dialog = qobject_cast<wNomeSistema*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        if (proposed)
+            *proposed = dialog->txtNome->text();
+        if (!name) {
+            dialog->cmdClose->Push();
+            return;
+        }
+        dialog->txtNome->setText(*name);
+        dialog->cmdSalva->Push();
+    });
 }

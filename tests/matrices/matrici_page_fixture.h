@@ -10,7 +10,14 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
+
+// Picks the numbers on the page's board in place of those picked before.
+void Pick(contMatrici& page, const QList<qint64>& numeri);
+// Answers the name dialog that a save is about to show: saves the name given, or cancels
+// for none; proposed, when given, receives the name the dialog proposed.
+void AnswerNameDialog(std::optional<QString> name, QString* proposed = nullptr);
 
 // The main window as the matrix page sees it: itself and a saved-systems page.
 class FakeHost final : public PageHost {
@@ -54,7 +61,7 @@ struct MatriciPage {
     qint64 Colonna(qint64 idMatrice, double pos, std::array<qint64, 5> posizioni);
 
     // The texts of one column of a grid, from the first row on.
-    static QStringList Cells(const class ArchiveGrid& grid, int column);
+    static QStringList Cells(const class ListGrid& grid, int column);
     // The stored columns of a matrix in list order, as their five positions.
     std::vector<std::array<qint64, 5>> Stored(qint64 idMatrice) const;
     // The stored ordering positions of a matrix's columns, in list order.

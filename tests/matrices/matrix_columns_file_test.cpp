@@ -80,3 +80,19 @@ TEST(MatrixColumnsFile, AcceptedLinesAreNumberedWithoutTheSkippedOnes)
         EXPECT_EQ(letto.colonne[static_cast<size_t>(i)].ID, i + 1);
     EXPECT_EQ(letto.righeScartate, 2);
 }
+
+TEST(MatrixColumnsFile, AFileOfTooManyColumnsIsCutShortAndSaysSo)
+{
+    const QByteArray file = "1,2,3,4,5\nx\n6,7,8,9,10\n\n11,12,13,14,15\n";
+    const struct {
+        qint64 massimo;
+        size_t colonne;
+        bool troppe;
+    } cases[] = {{3, 3, false}, {4, 3, false}, {2, 2, true}, {0, 0, true}};
+    for (const auto& c : cases) {
+        const ColonneDaFile letto = LeggiColonneDaFile(file, c.massimo);
+        EXPECT_EQ(letto.colonne.size(), c.colonne) << c.massimo;
+        EXPECT_EQ(letto.troppe, c.troppe) << c.massimo;
+    }
+    EXPECT_FALSE(LeggiColonneDaFile(file).troppe);
+}

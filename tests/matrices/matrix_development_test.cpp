@@ -1,3 +1,4 @@
+#include "matrices/matrix_columns.h"
 #include "matrices/matrix_development.h"
 #include "matrices/matrix_positions.h"
 
@@ -9,6 +10,20 @@ using Riga = std::array<qint64, 5>;
 
 Riga numeri(const ClsColonna& c) { return {c.Num1, c.Num2, c.Num3, c.Num4, c.Num5}; }
 
+// A matrix's columns as the page holds them, stored at positions 1, 2, 3 ...
+ColonneMatrice matrice(const std::vector<PosizioniColonna>& colonne)
+{
+    ColonneMatrice result;
+    for (const PosizioniColonna& p : colonne) {
+        SS04_MATRICE rec;
+        rec.SS04_ID = result.size() + 1;
+        rec.SS04_POS = static_cast<double>(rec.SS04_ID);
+        ImpostaPosizioni(rec, p);
+        result.Append(rec);
+    }
+    return result;
+}
+
 const QList<qint64> kScelti{3, 8, 15, 22, 30, 41, 50};
 // Picked numbers to take the first ones of.
 const QList<qint64> kMolti{3, 8, 15, 22, 30, 41, 50, 52, 55};
@@ -18,20 +33,20 @@ const QList<qint64> kMolti{3, 8, 15, 22, 30, 41, 50, 52, 55};
 TEST(MatrixDevelopment, PositionsBecomeThePickedNumbersInTheColumnsOrder)
 {
     const EsitoSviluppo esito =
-        SviluppaMatrice(7, kScelti, {{1, 2, 3, 4, 7}, {2, 4, 5, 6, 7}, {5, 3, 1, 2, 4}});
+        SviluppaMatrice(7, kScelti, matrice({{1, 2, 3, 4, 7}, {2, 4, 5, 6, 7}, {5, 3, 1, 2, 4}}));
     ASSERT_TRUE(esito.sviluppo) << qPrintable(esito.spiegazione);
     const SviluppoMatrice& s = *esito.sviluppo;
     EXPECT_EQ(s.numeri, kScelti);
-    ASSERT_EQ(s.colonne.size(), 3u);
-    EXPECT_EQ(numeri(s.colonne[0]), (Riga{3, 8, 15, 22, 50}));
-    EXPECT_EQ(numeri(s.colonne[1]), (Riga{8, 22, 30, 41, 50}));
-    EXPECT_EQ(numeri(s.colonne[2]), (Riga{30, 15, 3, 8, 22}));
+    ASSERT_EQ(s.colonne.size(), 3);
+    EXPECT_EQ(numeri(s.colonne.At(0)), (Riga{3, 8, 15, 22, 50}));
+    EXPECT_EQ(numeri(s.colonne.At(1)), (Riga{8, 22, 30, 41, 50}));
+    EXPECT_EQ(numeri(s.colonne.At(2)), (Riga{30, 15, 3, 8, 22}));
     for (qint64 i = 0; i < 3; ++i)
-        EXPECT_EQ(s.colonne[static_cast<size_t>(i)].ID, i + 1);
+        EXPECT_EQ(s.colonne.ID(i), i + 1);
 
-    const EsitoSviluppo vuoto = SviluppaMatrice(0, {}, {});
+    const EsitoSviluppo vuoto = SviluppaMatrice(0, {}, ColonneMatrice());
     ASSERT_TRUE(vuoto.sviluppo);
-    EXPECT_TRUE(vuoto.sviluppo->colonne.empty());
+    EXPECT_TRUE(vuoto.sviluppo->colonne.isEmpty());
 }
 
 TEST(MatrixDevelopment, RefusesAWrongCountAndNamesTheFirstBadColumn)
@@ -54,18 +69,18 @@ TEST(MatrixDevelopment, RefusesAWrongCountAndNamesTheFirstBadColumn)
         {7, 7, {{2, 2, 3, 4, 9}}, "usa la posizione 9,"},
     };
     for (const auto& c : cases) {
-        const EsitoSviluppo esito = SviluppaMatrice(c.totNumeri, kMolti.first(c.picked), c.colonne);
+        const EsitoSviluppo esito = SviluppaMatrice(c.totNumeri, kMolti.first(c.picked), matrice(c.colonne));
         EXPECT_FALSE(esito.sviluppo) << c.fragment;
         EXPECT_TRUE(esito.spiegazione.contains(QString::fromUtf8(c.fragment))) << qPrintable(esito.spiegazione);
     }
-    EXPECT_EQ(SviluppaMatrice(6, kScelti, {}).spiegazione,
+    EXPECT_EQ(SviluppaMatrice(6, kScelti, ColonneMatrice()).spiegazione,
               QStringLiteral("Il totale numeri selezionati non corrisponde al totale numeri del sistema.\n\n"
                              "Selezionare un totale di numeri uguale al sistema."));
 }
 
 TEST(MatrixDevelopment, SavedHeaderCarriesTheDevelopmentAndNoCondition)
 {
-    const EsitoSviluppo esito = SviluppaMatrice(7, kScelti, {{1, 2, 3, 4, 7}, {2, 4, 5, 6, 7}});
+    const EsitoSviluppo esito = SviluppaMatrice(7, kScelti, matrice({{1, 2, 3, 4, 7}, {2, 4, 5, 6, 7}}));
     ASSERT_TRUE(esito.sviluppo);
     const QDate oggi(2024, 5, 17);
     const SS01_SISTEMI rec = IntestazioneSviluppo(*esito.sviluppo, 3, QStringLiteral("Mia"), oggi);
@@ -107,7 +122,7 @@ TEST(MatrixDevelopment, SavedHeaderCarriesTheDevelopmentAndNoCondition)
         qint64 idx, del, con;
     } garanzie[] = {{5, 0, 5, 5}, {4, 1, 4, 4}, {3, 2, 3, 3}, {2, 3, 2, 2}, {1, -1, 0, 0}, {0, -1, 0, 0}, {6, -1, 0, 0}};
     for (const auto& g : garanzie) {
-        const SS01_SISTEMI r = IntestazioneSviluppo(SviluppoMatrice{}, g.garanzia, QString(), oggi);
+        const SS01_SISTEMI r = IntestazioneSviluppo(SviluppoMatrice(), g.garanzia, QString(), oggi);
         EXPECT_EQ(r.SS01_IDX_GARANZIA, g.idx) << g.garanzia;
         EXPECT_EQ(r.SS01_GARANZIA_DEL, g.del) << g.garanzia;
         EXPECT_EQ(r.SS01_GARANZIA_CON, g.con) << g.garanzia;

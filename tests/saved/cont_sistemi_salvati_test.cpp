@@ -209,8 +209,14 @@ TEST(contSistemiSalvati, RenamingStoresTheTrimmedNameAndKeepsTheSystemSelected)
 {
     SavedPage p;
     SaveSystem("Primo", QDate(2024, 3, 5), "1,2,3,4,5", {ColonnaOrdinata(1, {1, 2, 3, 4, 5})});
-    const qint64 key = SaveSystem("  Secondo ", QDate(2024, 3, 5), "1,2,3,4,5", {ColonnaOrdinata(1, {1, 2, 3, 4, 5})});
+    const qint64 key = SaveSystem("  Secondo ", QDate(2024, 3, 5), "1,2,3,4,5,6",
+                                  {ColonnaOrdinata(1, {1, 2, 3, 4, 5}), ColonnaOrdinata(2, {2, 3, 4, 5, 6})});
     p.page.RefreshData(key);
+    p.type({"1", "2", "3", "4", "6"}, {});
+    p.page.VerificaSistema();
+    const QStringList primaColonna = p.column(0);
+    // Only the name changes: the columns shown are not read again, and their hits stay.
+    QSignalSpy letture(p.page.grdColonne->model(), &QAbstractItemModel::modelReset);
     bool seen = false;
 
     OnNameDialog([](wNomeSistema& d) {
@@ -224,6 +230,14 @@ TEST(contSistemiSalvati, RenamingStoresTheTrimmedNameAndKeepsTheSystemSelected)
     EXPECT_EQ(p.db.Scalar("select SS01_NOME from SS01_SISTEMI where SS01_ID = ?", {key}).toString(), "Nuovo nome");
     EXPECT_EQ(p.selectedKey(), key);
     EXPECT_EQ(p.page.grdSistemi->CellText(p.selectedRow(), 2), QStringLiteral("Nuovo nome"));
+    EXPECT_EQ(letture.size(), 0);
+    EXPECT_EQ(p.page.Ridotte().size(), 2);
+    EXPECT_EQ(p.column(0), primaColonna);
+    EXPECT_EQ(p.column(1)[6], QStringLiteral("4"));
+    EXPECT_TRUE(p.actionsEnabled());
+    // Another system selected afterwards shows its own columns.
+    p.page.grdSistemi->SelectRow(p.selectedRow() == 0 ? 1 : 0);
+    EXPECT_EQ(p.page.Ridotte().size(), 1);
 
     // Cancelled: nothing is written.
     seen = false;

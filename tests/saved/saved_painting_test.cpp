@@ -174,8 +174,9 @@ TEST(SavedPainting, EverySummaryTextFitsItsRoomAtTheDesignedAndTheSmallestWidth)
                 EXPECT_LE(fm.horizontalAdvance(t.testo), t.spazio);
                 EXPECT_LT(t.x + t.spazio, larghezza - 1);
                 // A text of the left half ends before the right one of its line begins.
-                if (i + 1 < testi.size() && testi[i + 1].y == t.y)
+                if (i + 1 < testi.size() && testi[i + 1].y == t.y) {
                     EXPECT_LT(t.x + t.spazio, testi[i + 1].x);
+                }
             }
             EXPECT_TRUE(testi[6].testo.endsWith(ImportoVincite(riepilogo.vincite.extra)));
         }

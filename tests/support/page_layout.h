@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/w_main.h"
+#include "ui/control_style.h"
+#include "ui/cust_button.h"
+#include "ui/page_container.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QList>
+#include <QStyle>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+// Checks of a page's layout at a size, for GUI tests: its visible controls apart from one
+// another and inside the page, and every caption within its room. Measured texts are
+// compared with rooms; no expectation holds a font metric.
+namespace PageLayout {
+
+// The text a label shows; a label that shows its text cut tells it its own way.
+using TextShown = std::function<QString(const QLabel*)>;
+
+inline QString WholeText(const QLabel* label) { return label->text(); }
+
+// The page as the main window shows it at its least size.
+inline QSize LeastPageSize()
+{
+    return wMain::kMinimumSize - QSize(0, wMain::kDesignSize.height() - PageContainer::kDesignSize.height());
+}
+
+// "1100x605 ", to say at which size a check failed.
+inline std::string Where(const QSize& size)
+{
+    return std::to_string(size.width()) + "x" + std::to_string(size.height()) + " ";
+}
+
+// Where a control draws on the page: a label only where its text stands in its box, as a
+// designed label box may reach over its neighbour.
+inline QRect Area(const QWidget* control, const TextShown& shown = WholeText)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label)
+        return control->geometry();
+    const QSize text(label->fontMetrics().horizontalAdvance(shown(label)), label->fontMetrics().height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect())
+        .translated(label->pos());
+}
+
+// No two visible controls of the page overlap, and each stands inside the page.
+inline void ExpectControlsApart(const QWidget& page, const TextShown& shown = WholeText)
+{
+    const std::string where = Where(page.size());
+    QList<const QWidget*> controls;
+    for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(&page) && !control->isWindow())
+            controls.append(control);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* a = controls[i];
+        EXPECT_TRUE(page.rect().contains(Area(a, shown))) << where << qPrintable(a->objectName());
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* b = controls[j];
+            EXPECT_FALSE(Area(a, shown).intersects(Area(b, shown)))
+                << where << qPrintable(a->objectName()) << " " << qPrintable(b->objectName());
+        }
+    }
+}
+
+// Every label's shown text and every drawn button's caption is no wider than its room.
+inline void ExpectCaptionsFit(const QWidget& page, const TextShown& shown = WholeText)
+{
+    const std::string where = Where(page.size());
+    for (const QLabel* label : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown(label)), label->contentsRect().width())
+            << where << qPrintable(label->objectName()) << " " << qPrintable(label->text());
+    }
+    for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly)) {
+        const QFont font = ControlStyle::Font(button->TextFont, button->TextSize, button->TextBold, button->TextUnderline);
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(button->Caption()), button->width())
+            << where << qPrintable(button->objectName());
+    }
+}
+
+}  // namespace PageLayout
