@@ -35,10 +35,19 @@ QString versionOfFile(const QString& path)
     return mDB::GetDatabaseVersionIni(db);
 }
 
-// What keeps an archive or template file from being used; empty when it is sound.
-QString problemOf(DbSQLite& db)
+// What keeps an archive or template file from being used; empty when it is sound or missing.
+QString problemOfFile(const QString& path)
 {
-    return DatabaseCheck::Problem(db, DatabaseCheck::SchemaTables(SeedDatabases::ArchiveSchemaSql()));
+    if (!QFile::exists(path))
+        return QString();
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    // The check reads every page once: a small page cache keeps it from taking memory it
+    // would never use again.
+    if (db.Connect())
+        db.SQLExecute(QStringLiteral("pragma cache_size = 16;"));
+    return DatabaseCheck::Problem(db, DatabaseCheck::Schema(SeedDatabases::ArchiveSchemaSql()));
 }
 
 }  // namespace
@@ -79,7 +88,18 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
     return replaced;
 }
 
+FileProblems CheckFiles(const QString& pathAppIni)
+{
+    return {problemOfFile(pathAppIni + QStringLiteral("Quintaroll.s3db")),
+            problemOfFile(pathAppIni + QStringLiteral("Quintaroll_ini.s3db"))};
+}
+
 Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
+{
+    return PrepareArchive(archive, pathAppIni, CheckFiles(pathAppIni));
+}
+
+Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni, const FileProblems& problems)
 {
     Outcome outcome;
     archive.Close();
@@ -88,13 +108,11 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     const bool archiveExists = QFile::exists(archive.pathDb);
     connectLogged(archive);
-    if (archiveExists) {
-        outcome.problem = problemOf(archive);
-        if (!outcome.problem.isEmpty()) {
-            outcome.damagedFile = archive.pathDb;
-            DebugLog::Write(QStringLiteral("wMain.Open - Archivio mantenuto: ") + outcome.problem);
-            return outcome;
-        }
+    if (archiveExists && !problems.archive.isEmpty()) {
+        outcome.problem = problems.archive;
+        outcome.damagedFile = archive.pathDb;
+        DebugLog::Write(QStringLiteral("wMain.Open - Archivio mantenuto: ") + outcome.problem);
+        return outcome;
     }
     archive.currVersionDB = mDB::GetDatabaseVersion(archive);
     outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
@@ -110,8 +128,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
     templateDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     connectLogged(templateDb);
     // A missing template is only logged: the connection says it could not be opened.
-    if (QFile::exists(templateDb.pathDb))
-        outcome.problem = problemOf(templateDb);
+    outcome.problem = problems.templateFile;
     if (outcome.problem.isEmpty()) {
         templateDb.currVersionDB = mDB::GetDatabaseVersionIni(templateDb);
         outcome.templateVersion = App::VersionNumber(templateDb.currVersionDB);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -30,12 +32,23 @@ constexpr SeedFile kSeedFiles[] = {
     {"QRL_128.png", true},
 };
 
+std::filesystem::path fileSystemPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
 // A copy keeps the source's permissions: an installed, read-only seed file must still
-// give the user a database that can be written.
-bool copySeedFile(const QString& source, const QString& destination)
+// give the user a database that can be written. A file copied once is written whole to the
+// disk before it takes its name; a file copied at every start is copied without waiting for
+// the disk, since the next start copies it again.
+bool copySeedFile(const QString& source, const QString& destination, bool replacedAtEveryStart)
 {
-    if (!QFile::copy(source, destination))
+    if (replacedAtEveryStart) {
+        std::error_code error;
+        if (!std::filesystem::copy_file(fileSystemPath(source), fileSystemPath(destination), error)) {
+            QFile::remove(destination);
+            return false;
+        }
+    } else if (!QFile::copy(source, destination)) {
         return false;
+    }
     QFile copied(destination);
     copied.setPermissions(copied.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
@@ -88,7 +101,7 @@ void STARTUP::CreaCartelleProgramma() const
 
         if (!QFile::exists(destination)) {
             DbSQLite::RemoveWriteAheadLog(destination);
-            if (copySeedFile(source, destination))
+            if (copySeedFile(source, destination, seed.replacedAtEveryStart))
                 DebugLog::Write(QStringLiteral("itmDest: ") + destination + QStringLiteral(" -> Copiato!"));
             else
                 DebugLog::Write(QStringLiteral("itmDest: ") + destination + QStringLiteral(" -> Copia non riuscita!"));

@@ -65,20 +65,45 @@ QSet<QString> savedSystemColumns(DbSQLite& db)
     return names;
 }
 
-// The tables every user database holds; the version table alone is created when missing.
-QStringList requiredTables()
+bool fixedNumbersUpgrade(int version) { return version < App::kNonReleaseVersion && version <= kFixedNumbersUpTo; }
+
+bool userGroupsUpgrade(int version) { return version < App::kNonReleaseVersion && version <= kUserGroupsUpTo; }
+
+template <size_t N>
+void removeColumns(QStringList& columns, const NewColumn (&removed)[N])
 {
-    QStringList tables = DatabaseCheck::SchemaTables(SeedDatabases::UserSchemaSql());
-    tables.removeIf([](const QString& name) { return name.compare(QLatin1String("IM00_SETTINGS"), Qt::CaseInsensitive) == 0; });
+    for (const NewColumn& column : removed)
+        columns.removeIf([&](const QString& name) { return name.compare(QLatin1String(column.name), Qt::CaseInsensitive) == 0; });
+}
+
+// The tables and columns of the program's schema that a user database of that version must
+// hold before its upgrade: the columns the upgrade adds are left out, and so is the version
+// table when the file has none, since it is then created.
+QList<DatabaseCheck::Table> requiredBeforeUpgrade(int version, bool hasVersionTable)
+{
+    QList<DatabaseCheck::Table> tables = DatabaseCheck::Schema(SeedDatabases::UserSchemaSql());
+    for (auto table = tables.begin(); table != tables.end();) {
+        if (!hasVersionTable && table->name.compare(QLatin1String("IM00_SETTINGS"), Qt::CaseInsensitive) == 0) {
+            table = tables.erase(table);
+            continue;
+        }
+        if (table->name.compare(QLatin1String("SS01_SISTEMI"), Qt::CaseInsensitive) == 0) {
+            if (fixedNumbersUpgrade(version))
+                removeColumns(table->columns, kFixedNumberColumns);
+            if (userGroupsUpgrade(version))
+                removeColumns(table->columns, kUserGroupColumns);
+        }
+        ++table;
+    }
     return tables;
 }
 
 // What keeps the file from being used, in words for the user; empty when it reads whole, holds
-// its tables and can be written. Writing is tried with a table created in a transaction that
-// is rolled back, so the file stays as it was.
-QString unusable(DbSQLite& db)
+// the tables and columns required and can be written. Writing is tried with a table created in
+// a transaction that is rolled back, so the file stays as it was.
+QString unusable(DbSQLite& db, const QList<DatabaseCheck::Table>& required)
 {
-    const QString problem = DatabaseCheck::Problem(db, requiredTables());
+    const QString problem = DatabaseCheck::Problem(db, required);
     if (!problem.isEmpty()) {
         if (db.ErrorCode() != 0)
             logError(db);
@@ -145,18 +170,22 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     if (!userDb.Connect()) {
         DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
-        outcome.problem = DatabaseCheck::Problem(userDb, requiredTables());
+        outcome.problem = DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(0, false));
         return outcome;
     }
-    outcome.problem = unusable(userDb);
+    // The version decides which columns the upgrade adds, and so which must be there already.
+    const bool hasVersionTable = userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS"));
+    QString versionText = hasVersionTable ? userDB::GetDatabaseVersion() : QString();
+    outcome.problem = unusable(userDb, requiredBeforeUpgrade(App::VersionNumber(versionText).value_or(0), hasVersionTable));
     if (!outcome.problem.isEmpty())
         return outcome;
 
-    if (!userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS")))
+    if (!hasVersionTable) {
         createVersionTable(userDb);
+        versionText = userDB::GetDatabaseVersion();
+    }
     userDB::CreaIndiciFigli();
 
-    const QString versionText = userDB::GetDatabaseVersion();
     outcome.versionBefore = App::VersionNumber(versionText);
     if (!outcome.versionBefore)
         DebugLog::Write(QStringLiteral("wMain.Open - UserData: versione non leggibile (\"") + versionText + QStringLiteral("\")"));
@@ -164,8 +193,8 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     if (versionBefore >= App::kNonReleaseVersion)
         return outcome;
 
-    const bool fixedNumbers = versionBefore <= kFixedNumbersUpTo;
-    const bool userGroups = versionBefore <= kUserGroupsUpTo;
+    const bool fixedNumbers = fixedNumbersUpgrade(versionBefore);
+    const bool userGroups = userGroupsUpgrade(versionBefore);
     QSet<QString> existing;
     if (fixedNumbers || userGroups)
         existing = savedSystemColumns(userDb);
@@ -175,10 +204,12 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     if (userGroups)
         complete = addMissingColumns(userDb, kUserGroupColumns, existing, outcome.addedColumns) && complete;
 
-    if (complete)
+    if (complete) {
         outcome.versionWritten = userDB::AggiornaVersioneDatabase(App::VersioneMaxjMin());
-    else
+    } else {
         DebugLog::Write(QStringLiteral("wMain.Open - UserData non aggiornato alla versione ") + App::VersioneMaxjMin());
+        outcome.problem = DatabaseCheck::MissingParts(userDb, DatabaseCheck::Schema(SeedDatabases::UserSchemaSql()));
+    }
     return outcome;
 }
 

@@ -2,7 +2,6 @@
 
 #include "algorithms/cont_algoritmi.h"
 #include "ui/anchors.h"
-#include "app/archive_preparation.h"
 #include "app/main_menu_bar.h"
 #include "ui/program_picture.h"
 #include "ui/url_opener.h"
@@ -114,7 +113,9 @@ void runStep(const char* name, Step step)
 
 }  // namespace
 
-wMain::wMain(const STARTUP& start, QWidget* parent) : QMainWindow(parent), m_start(start)
+wMain::wMain(const STARTUP& start, QWidget* parent)
+    : QMainWindow(parent), m_start(start),
+      m_fileChecks(std::async(std::launch::async, ArchivePreparation::CheckFiles, m_start.pathAppIni()))
 {
     m_centerFactory = [] { return NotificationCenter::CreateTrayCenter(App::Title()); };
     menuBarMain = new MainMenuBar(this);
@@ -499,7 +500,9 @@ void wMain::resetBuilderConditions()
 
 void wMain::prepareArchive()
 {
-    const ArchivePreparation::Outcome outcome = ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni());
+    const ArchivePreparation::FileProblems problems =
+        m_fileChecks.valid() ? m_fileChecks.get() : ArchivePreparation::CheckFiles(m_start.pathAppIni());
+    const ArchivePreparation::Outcome outcome = ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni(), problems);
     if (!outcome.problem.isEmpty())
         sayFileUnusable(QStringLiteral("L'archivio delle estrazioni non può essere usato."), outcome.damagedFile, outcome.problem);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/archive_preparation.h"
 #include "app/gioca_online_links.h"
 #include "app/notification_center.h"
 #include "app/startup.h"
@@ -9,6 +10,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -163,6 +165,8 @@ private:
     void WinCenterNotif_Failed(qint64 errorCode);
 
     STARTUP m_start;
+    // The archive and template files, checked on a worker thread while the window is built.
+    std::future<ArchivePreparation::FileProblems> m_fileChecks;
     QWidget* m_body = nullptr;
     NotificationCenterFactory m_centerFactory;
     std::unique_ptr<NotificationCenter> m_center;

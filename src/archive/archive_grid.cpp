@@ -20,6 +20,7 @@ void ArchiveGrid::ClearRows()
     GridContent content = Content();
     content.cells.clear();
     content.tags.clear();
+    content.tagRecords.reset();
     SetContent(std::move(content));
 }
 

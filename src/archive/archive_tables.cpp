@@ -4,6 +4,8 @@
 #include "db/sql_literals.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace ArchiveTables {
 
@@ -14,9 +16,22 @@ const QStringList kRangeHeadings = {
     QStringLiteral("34-44"), QStringLiteral("45-55"),
 };
 
+// The text of a whole number. The small ones, which fill the draw grid, are made once and
+// shared by every cell that shows them.
+QString NumberText(qint64 value)
+{
+    static const QStringList small = [] {
+        QStringList texts;
+        for (int number = 0; number < 300; ++number)
+            texts << QString::number(number);
+        return texts;
+    }();
+    return value >= 0 && value < small.size() ? small[value] : QString::number(value);
+}
+
 QString IntegerText(const RecordSet& rs, const QString& column)
 {
-    return QString::number(rs.IntegerValue(column));
+    return NumberText(rs.IntegerValue(column));
 }
 
 QString RankText(int rank)
@@ -83,13 +98,24 @@ GridContent BuildEstrazioni(RecordSet& rs)
         QStringLiteral("ES04_SOMMA"), QStringLiteral("ES04_DIST_MIN"), QStringLiteral("ES04_DIST_MAX"),
         QStringLiteral("ES04_DIST_MED"),
     };
+    // The columns are looked up once for all the rows.
+    const int data = rs.ColumnIndex(QStringLiteral("ES01_DATA"));
+    const int ora = rs.ColumnIndex(QStringLiteral("ES01_ORA"));
+    std::vector<int> integers;
+    for (const QString& column : integerColumns)
+        integers.push_back(rs.ColumnIndex(column));
     GridContent grid = EstrazioniLayout();
-    AddRows(grid, rs, [](const RecordSet& row, int) {
-        QStringList cells{mDB::ItalianLongDate(row, QStringLiteral("ES01_DATA")), row.StringValue(QStringLiteral("ES01_ORA"))};
-        for (const QString& column : integerColumns)
-            cells << IntegerText(row, column);
-        return cells;
-    });
+    std::vector<QStringList> rows;
+    rows.reserve(static_cast<size_t>(rs.RecordCount()));
+    for (rs.MoveFirst(); !rs.AfterLastRow(); rs.MoveNext()) {
+        QStringList cells;
+        cells.reserve(grid.ColumnCount());
+        cells << mDB::ItalianLongDate(rs.ValueAt(data)) << rs.StringAt(ora);
+        for (int column : integers)
+            cells << NumberText(rs.IntegerAt(column));
+        rows.push_back(std::move(cells));
+    }
+    grid.SetRecordRows(std::move(rows), std::make_shared<const RecordSet>(std::move(rs)));
     return grid;
 }
 

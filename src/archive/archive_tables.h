@@ -16,6 +16,8 @@ inline constexpr qint64 kUltimeEstrazioni = 3000;
 inline constexpr qint64 kRankingLimit = 999;
 
 // The draw grid: 24 columns, date, time, numbers, extra numbers and the draw's statistics.
+// The grid takes the rows over (the record set is left empty): a row's tag is made from them
+// when it is first read.
 GridContent EstrazioniLayout();
 GridContent BuildEstrazioni(RecordSet& rs);
 

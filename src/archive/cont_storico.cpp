@@ -32,11 +32,11 @@ void SetTextColor(QLabel* label, const QColor& color)
 }
 
 // Shows a refreshed table: its rows replace the old ones and its first row is selected.
-void ShowTable(ArchiveGrid* grid, const std::optional<GridContent>& content)
+void ShowTable(ArchiveGrid* grid, std::optional<GridContent>&& content)
 {
     if (!content)
         return;
-    grid->SetContent(*content);
+    grid->SetContent(std::move(*content));
     if (grid->RowCount() > 0)
         grid->SelectRow(0);
 }
@@ -157,17 +157,17 @@ void contStorico::OpenPage()
 
 void contStorico::RefreshData()
 {
-    const ArchiveRefreshResult result = RunArchiveRefresh(*m_queries);
+    ArchiveRefreshResult result = RunArchiveRefresh(*m_queries);
 
     // Selecting the newest draw hands it over to the check at once.
-    ShowTable(m_grdEstrazioni, result.estrazioni);
-    ShowTable(m_grdRitardatari, result.ritardatari);
-    ShowTable(m_grdFrequenti, result.frequenti);
-    ShowTable(m_grdSomma, result.somma);
-    ShowTable(m_grdPariDispari, result.pariDispari);
-    ShowTable(m_grdDistanze, result.distanze);
-    ShowTable(m_grdGruppi11, result.gruppi11);
-    ShowTable(m_grdGruppi11Tot, result.gruppi11Tot);
+    ShowTable(m_grdEstrazioni, std::move(result.estrazioni));
+    ShowTable(m_grdRitardatari, std::move(result.ritardatari));
+    ShowTable(m_grdFrequenti, std::move(result.frequenti));
+    ShowTable(m_grdSomma, std::move(result.somma));
+    ShowTable(m_grdPariDispari, std::move(result.pariDispari));
+    ShowTable(m_grdDistanze, std::move(result.distanze));
+    ShowTable(m_grdGruppi11, std::move(result.gruppi11));
+    ShowTable(m_grdGruppi11Tot, std::move(result.gruppi11Tot));
 
     SommaMin = result.sommaMin.value_or(SommaMin);
     SommaMax = result.sommaMax.value_or(SommaMax);

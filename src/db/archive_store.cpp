@@ -84,6 +84,10 @@ bool AggiornaVersioneDatabase(DbSQLite& db, const QString& version)
 bool CreaIndici(DbSQLite& db)
 {
     return ExecuteEach(db, {"create index if not exists IX_ES01_DATA_ORA on ES01_ESTRAZIONI (ES01_DATA, ES01_ORA)",
+                            "create index if not exists IX_ES01_ANNO_DATA_ORA on ES01_ESTRAZIONI (ES01_ANNO, ES01_DATA, ES01_ORA)",
+                            "create index if not exists IX_ES04_ANNO_DATA_ORA on ES04_STATS (ES04_ANNO, ES04_DATA, ES04_ORA)",
+                            "create index if not exists IX_ES04_GRUPPI11 on ES04_STATS (ES04_01_11, ES04_12_22, "
+                            "ES04_23_33, ES04_34_44, ES04_45_55, ES04_ANNO, ES04_DATA, ES04_ORA)",
                             "create index if not exists IX_ES01_COUNTER on ES01_ESTRAZIONI (ES01_COUNTER)",
                             "create index if not exists IX_ES01_NUM1 on ES01_ESTRAZIONI (ES01_NUM1)",
                             "create index if not exists IX_ES01_NUM2 on ES01_ESTRAZIONI (ES01_NUM2)",

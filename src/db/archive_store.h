@@ -35,8 +35,10 @@ enum class DrawOrder {
     OldestFirst,  // year, date, time ascending
 };
 
-// Creates, when missing, the indexes that find a draw by its date and time and by its
-// counter. False (with the error line in the debug log) when one could not be created.
+// Creates, when missing, the indexes that find a draw by its date and time, by its counter
+// and by each number, that give the draws newest first, that join a draw with its statistics
+// row and that count the draws by their number ranges. False (with the error line in the
+// debug log) when one could not be created.
 bool CreaIndici(DbSQLite& db);
 
 // Every draw, all columns.

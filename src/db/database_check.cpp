@@ -2,22 +2,116 @@
 
 #include "db/db_sqlite.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
+
+namespace {
+
+// The definitions between the parentheses of a CREATE TABLE that opens at `from`, split at
+// the commas that stand outside inner parentheses ("nvarchar(300)", "decimal(10,2)").
+QStringList definitions(const QString& sql, qsizetype from)
+{
+    QStringList parts;
+    QString part;
+    int depth = 0;
+    for (qsizetype i = from; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            if (depth == 0)
+                break;
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            parts.append(part);
+            part.clear();
+            continue;
+        }
+        part.append(c);
+    }
+    parts.append(part);
+    return parts;
+}
+
+QString withoutComments(const QString& sql)
+{
+    static const QRegularExpression comment(QStringLiteral("--[^\n]*"));
+    return QString(sql).remove(comment);
+}
+
+using Present = QHash<QString, QSet<QString>>;  // upper-case table name -> upper-case column names
+
+// Every table of the file with its columns; none when the file's schema cannot be read.
+std::optional<Present> presentTables(DbSQLite& db)
+{
+    const std::optional<RecordSet> rs =
+        db.SQLSelect(QStringLiteral("select m.name, c.name from sqlite_master as m "
+                                    "left join pragma_table_info(m.name) as c where m.type = 'table';"));
+    if (!rs)
+        return std::nullopt;
+    Present present;
+    for (int row = 0; row < rs->RecordCount(); ++row) {
+        QSet<QString>& columns = present[rs->At(row, 0).toString().toUpper()];
+        if (!rs->At(row, 1).isNull())
+            columns.insert(rs->At(row, 1).toString().toUpper());
+    }
+    return present;
+}
+
+QString missingIn(const Present& present, const QList<DatabaseCheck::Table>& tables)
+{
+    QStringList missingTables;
+    QStringList sentences;
+    for (const DatabaseCheck::Table& table : tables) {
+        const auto found = present.constFind(table.name.toUpper());
+        if (found == present.constEnd()) {
+            missingTables.append(table.name);
+            continue;
+        }
+        QStringList missingColumns;
+        for (const QString& column : table.columns) {
+            if (!found->contains(column.toUpper()))
+                missingColumns.append(column);
+        }
+        if (missingColumns.size() == 1)
+            sentences.append(QStringLiteral("nella tabella %1 manca la colonna %2").arg(table.name, missingColumns.first()));
+        else if (!missingColumns.isEmpty())
+            sentences.append(QStringLiteral("nella tabella %1 mancano le colonne %2")
+                                 .arg(table.name, missingColumns.join(QStringLiteral(", "))));
+    }
+    if (!missingTables.isEmpty())
+        sentences.prepend(QStringLiteral("nel file mancano le tabelle %1").arg(missingTables.join(QStringLiteral(", "))));
+    return sentences.isEmpty() ? QString() : sentences.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+}  // namespace
 
 namespace DatabaseCheck {
 
-QStringList SchemaTables(const QString& schemaSql)
+QList<Table> Schema(const QString& schemaSql)
 {
-    static const QRegularExpression table(
-        QStringLiteral("create\\s+table\\s+\\[?(\\w+)\\]?"), QRegularExpression::CaseInsensitiveOption);
-    QStringList names;
-    for (const QRegularExpressionMatch& match : table.globalMatch(schemaSql))
-        names.append(match.captured(1));
-    return names;
+    static const QRegularExpression create(QStringLiteral("create\\s+table\\s+\\[?(\\w+)\\]?\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression firstName(QStringLiteral("^\\s*\\[?(\\w+)\\]?"));
+    static const QStringList constraints = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                            QStringLiteral("UNIQUE"), QStringLiteral("CHECK"), QStringLiteral("FOREIGN")};
+    const QString sql = withoutComments(schemaSql);
+    QList<Table> tables;
+    for (const QRegularExpressionMatch& match : create.globalMatch(sql)) {
+        Table table{match.captured(1), {}};
+        for (const QString& definition : definitions(sql, match.capturedEnd())) {
+            const QString name = firstName.match(definition).captured(1);
+            if (!name.isEmpty() && !constraints.contains(name.toUpper()))
+                table.columns.append(name);
+        }
+        tables.append(table);
+    }
+    return tables;
 }
 
-QString Problem(DbSQLite& db, const QStringList& tables)
+QString Problem(DbSQLite& db, const QList<Table>& tables)
 {
     if (!db.IsConnected())
         return QStringLiteral("il file non si apre (%1).").arg(db.ErrorMessage().trimmed());
@@ -29,21 +123,16 @@ QString Problem(DbSQLite& db, const QStringList& tables)
     if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("il file è danneggiato (%1).").arg(verdict.left(200));
 
-    const std::optional<RecordSet> present =
-        db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table';"));
+    const std::optional<Present> present = presentTables(db);
     if (!present)
         return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(db.ErrorMessage().trimmed());
-    QSet<QString> names;
-    for (int row = 0; row < present->RecordCount(); ++row)
-        names.insert(present->At(row, 0).toString().toUpper());
-    QStringList missing;
-    for (const QString& name : tables) {
-        if (!names.contains(name.toUpper()))
-            missing.append(name);
-    }
-    if (!missing.isEmpty())
-        return QStringLiteral("nel file mancano le tabelle %1.").arg(missing.join(QStringLiteral(", ")));
-    return QString();
+    return missingIn(*present, tables);
+}
+
+QString MissingParts(DbSQLite& db, const QList<Table>& tables)
+{
+    const std::optional<Present> present = presentTables(db);
+    return present ? missingIn(*present, tables) : QString();
 }
 
 }  // namespace DatabaseCheck

@@ -35,11 +35,17 @@ public:
     // The column read as a date ('YYYY-MM-DD', possibly followed by a time); none when NULL or unreadable.
     std::optional<QDate> DateValue(const QString& column) const;
 
+    // Values of the current row by column index, as ColumnIndex gives it once for many
+    // rows; read as the getters by name read them (no such column: null, 0 or "").
+    QVariant ValueAt(int column) const;
+    qint64 IntegerAt(int column) const;
+    QString StringAt(int column) const;
+
     // Values of any row by column index.
     const QVariant& At(int row, int column) const { return m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)]; }
 
 private:
-    const QVariant* cell(const QString& column) const;
+    const QVariant* cell(int column) const;
 
     QStringList m_columns;
     std::vector<std::vector<QVariant>> m_rows;

@@ -9,17 +9,36 @@ QString GridContent::Cell(int row, int column) const
     return cells[static_cast<size_t>(row)].value(column);
 }
 
+const QVariantMap& GridContent::Tag(int row) const
+{
+    QVariantMap& tag = tags[static_cast<size_t>(row)];
+    if (tag.isEmpty() && tagRecords && row < tagRecords->RecordCount())
+        tag = RecordTag(*tagRecords, row);
+    return tag;
+}
+
 void GridContent::AddRow(QStringList rowCells, QVariantMap tag)
 {
     cells.push_back(std::move(rowCells));
     tags.push_back(std::move(tag));
 }
 
-QVariantMap RecordTag(const RecordSet& rs)
+void GridContent::SetRecordRows(std::vector<QStringList> rowCells, std::shared_ptr<const RecordSet> records)
+{
+    cells = std::move(rowCells);
+    tags.assign(cells.size(), QVariantMap());
+    tagRecords = std::move(records);
+}
+
+QVariantMap RecordTag(const RecordSet& rs) { return RecordTag(rs, rs.CurrentRow()); }
+
+QVariantMap RecordTag(const RecordSet& rs, int row)
 {
     QVariantMap tag;
+    if (row < 0 || row >= rs.RecordCount())
+        return tag;
     for (int column = 0; column < rs.ColumnCount(); ++column)
-        tag.insert(rs.ColumnName(column), rs.At(rs.CurrentRow(), column));
+        tag.insert(rs.ColumnName(column), rs.At(row, column));
     return tag;
 }
 

@@ -24,17 +24,9 @@ QString BuiltSeedFolder()
            QStringLiteral("/Quintaroll Resources/IniFiles/");
 }
 
-// A file as the start-up leaves it: SQLite may rewrite the first page of a file it can open
-// (the switch to a write-ahead log is recorded in the header); the rest stays byte for byte.
-QByteArray BeyondFirstPage(const QString& path)
-{
-    const QByteArray bytes = FileBytes(path);
-    return QByteArray::number(bytes.size()) + ':' + bytes.mid(4096);
-}
+enum class Damage { Truncated, NotADatabase, MissingTable, MissingColumn };
 
-enum class Damage { Truncated, NotADatabase, MissingTable };
-
-void Apply(Damage damage, const QString& path, const char* table)
+void Apply(Damage damage, const QString& path, const char* table, const char* column)
 {
     switch (damage) {
     case Damage::Truncated: {
@@ -50,6 +42,14 @@ void Apply(Damage damage, const QString& path, const char* table)
         db.SetDatabaseFile(path);
         ASSERT_TRUE(db.Connect());
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table %1;").arg(QLatin1String(table))));
+        db.Close();
+        break;
+    }
+    case Damage::MissingColumn: {
+        DbSQLite db;
+        db.SetDatabaseFile(path);
+        ASSERT_TRUE(db.Connect());
+        ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table %1 drop column %2;").arg(QLatin1String(table), QLatin1String(column))));
         db.Close();
         break;
     }
@@ -82,16 +82,19 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
         const char* file;          // the working copy the program opens
         bool damagedInInstallation;  // the template is copied anew from the installation at every start
         const char* table;         // the table a missing-table damage drops
+        const char* columnTable;   // the table whose column a missing-column damage drops, and the column
+        const char* column;
     };
     const Case files[] = {
-        {"archive", "Quintaroll.s3db", false, "ES01_ESTRAZIONI"},
-        {"template", "Quintaroll_ini.s3db", true, "ES01_ESTRAZIONI"},
-        {"user database", "UserData.s3db", false, "SS01_SISTEMI"},
+        {"archive", "Quintaroll.s3db", false, "ES01_ESTRAZIONI", "ES01_ESTRAZIONI", "ES01_NUM5_EXT"},
+        {"template", "Quintaroll_ini.s3db", true, "ES01_ESTRAZIONI", "ES04_STATS", "ES04_SOMMA"},
+        {"user database", "UserData.s3db", false, "SS01_SISTEMI", "SS02_COLONNE", "SS02_NUM5"},
     };
     const std::pair<Damage, const char*> damages[] = {
         {Damage::Truncated, "truncated"},
         {Damage::NotADatabase, "not a database"},
         {Damage::MissingTable, "missing table"},
+        {Damage::MissingColumn, "missing column"},
     };
     for (const Case& c : files) {
         for (const auto& [damage, how] : damages) {
@@ -99,7 +102,8 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
             Installation installation;
             const STARTUP& start = installation.start;
             const QString working = start.pathAppIni() + QLatin1String(c.file);
-            Apply(damage, c.damagedInInstallation ? start.pathContIni() + QLatin1String(c.file) : working, c.table);
+            Apply(damage, c.damagedInInstallation ? start.pathContIni() + QLatin1String(c.file) : working,
+                  damage == Damage::MissingColumn ? c.columnTable : c.table, c.column);
             start.CreaCartelleProgramma();
             const QString archive = start.pathAppIni() + QStringLiteral("Quintaroll.s3db");
             const QByteArray archiveBefore = BeyondFirstPage(archive);
@@ -122,6 +126,10 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
                 EXPECT_TRUE(said.explanation.startsWith(QDir::toNativeSeparators(working) + QLatin1Char('\n')))
                     << said.explanation.toStdString();
                 EXPECT_GT(said.explanation.size(), QDir::toNativeSeparators(working).size() + 10);
+                if (damage == Damage::MissingColumn)
+                    EXPECT_TRUE(said.explanation.endsWith(QStringLiteral("nella tabella %1 manca la colonna %2.")
+                                                              .arg(QLatin1String(c.columnTable), QLatin1String(c.column))))
+                        << said.explanation.toStdString();
             }
             EXPECT_EQ(BeyondFirstPage(working), damagedBefore);
             EXPECT_EQ(BeyondFirstPage(archive), archiveBefore);

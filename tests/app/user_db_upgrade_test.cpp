@@ -25,8 +25,8 @@ QStringList groupColumns()
     return names;
 }
 
-// A user database whose saved-systems table holds one saved row and the given extra columns;
-// its other tables are those of today's schema.
+// A user database of today's schema whose saved-systems table lacks the upgrade's columns but
+// those given and holds one saved row, with a version row when a version is given.
 void makeUserDatabase(const QString& path, const std::optional<QString>& version, const QStringList& present,
                       bool withSavedSystems = true)
 {
@@ -34,14 +34,14 @@ void makeUserDatabase(const QString& path, const std::optional<QString>& version
     db.SetDatabaseFile(path);
     ASSERT_TRUE(db.CreateDatabaseFile());
     ASSERT_TRUE(db.SQLExecute(SeedDatabases::UserSchemaSql()));
-    ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table SS01_SISTEMI; drop table IM00_SETTINGS;")));
-    if (withSavedSystems) {
-        QString create = QStringLiteral("create table SS01_SISTEMI (SS01_ID INTEGER PRIMARY KEY, SS01_NOME TEXT");
-        for (const QString& column : present)
-            create += QStringLiteral(", ") + column + QStringLiteral(" integer");
-        ASSERT_TRUE(db.SQLExecute(create + QLatin1Char(')')));
-        ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into SS01_SISTEMI (SS01_NOME) values ('vecchio')")));
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table IM00_SETTINGS;")));
+    for (const QString& column : kFixedColumns + groupColumns()) {
+        if (!present.contains(column))
+            ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table SS01_SISTEMI drop column ") + column));
     }
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into SS01_SISTEMI (SS01_NOME) values ('vecchio')")));
+    if (!withSavedSystems)
+        ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table SS01_SISTEMI;")));
     if (version) {
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("create table IM00_SETTINGS (IM00_ID INTEGER PRIMARY KEY, IM00_VERSION VARCHAR(10))")));
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into IM00_SETTINGS values (1, ?)"), {*version}));
@@ -146,12 +146,12 @@ TEST(UserDbUpgrade, AFileWithoutItsSavedSystemsIsReportedAndKeepsItsVersion)
     EXPECT_EQ(storedVersion(db), QStringLiteral("2.13"));
 }
 
-TEST(UserDbUpgrade, VersionThatNeedsNoColumnDoesNotReadTheSavedSystems)
+TEST(UserDbUpgrade, AVersionThatNeedsNoColumnOnlyRecordsTheVersion)
 {
     TempFolder folder;
     ClosesUserDb closes;
     const QString ini = folder.path() + QLatin1Char('/');
-    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("4.00"), {});
+    makeUserDatabase(ini + QStringLiteral("UserData.s3db"), QStringLiteral("4.00"), kFixedColumns + groupColumns());
     DebugLogCapture log;
     const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
 
@@ -221,5 +221,73 @@ TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
         EXPECT_FALSE(outcome.versionWritten);
         EXPECT_EQ(FileBytes(path), before);
         EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - ErrorCode: ")));
+    }
+}
+
+// A column the program reads missing from any table is named at start, and the file is left as
+// it was; the columns that the upgrade of the file's version adds may be missing.
+TEST(UserDbUpgrade, MissingColumnsAreNamedUnlessTheUpgradeAddsThem)
+{
+    const QStringList allColumns = kFixedColumns + groupColumns();
+    // A file of the given version whose saved-systems table has those of the upgrade's columns,
+    // and whose table lacks the column, when one is given.
+    const auto expectProblem = [&](const std::optional<QString>& version, const QStringList& present, const char* table,
+                                   const char* column, const QString& problem) {
+        TempFolder folder;
+        ClosesUserDb closes;
+        const QString ini = folder.path() + QLatin1Char('/');
+        const QString path = ini + QStringLiteral("UserData.s3db");
+        makeUserDatabase(path, version, present);
+        if (table) {
+            DbSQLite db;
+            db.SetDatabaseFile(path);
+            ASSERT_TRUE(db.Connect());
+            ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table %1 drop column %2").arg(QLatin1String(table), QLatin1String(column))));
+        }
+        const QByteArray before = BeyondFirstPage(path);
+
+        DebugLogCapture log;
+        const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
+
+        EXPECT_EQ(outcome.problem, problem);
+        if (!problem.isEmpty()) {
+            userDB::uDB().Close();
+            EXPECT_EQ(BeyondFirstPage(path), before);
+            return;
+        }
+        EXPECT_TRUE(outcome.versionWritten);
+        const QStringList columns = columnsOf(userDB::uDB());
+        for (const QString& name : allColumns)
+            EXPECT_TRUE(columns.contains(name)) << name.toStdString();
+    };
+
+    const std::pair<const char*, const char*> dropped[] = {
+        {"SS01_SISTEMI", "SS01_NOME"},       {"SS02_COLONNE", "SS02_NUM5"},      {"SS03_SISTEMI_MATRICE", "SS03_TOT_COLONNE"},
+        {"SS04_MATRICE", "SS04_POS"},        {"AL01_ALGORITMI", "AL01_DESCR"},   {"AL02_REGOLE", "AL02_AL"},
+        {"IM01_IMP_STAMPANTE", "IM01_EXTRA_Y"}, {"IM00_SETTINGS", "IM00_VERSION"},
+    };
+    for (const auto& [table, column] : dropped) {
+        SCOPED_TRACE(column);
+        expectProblem(QStringLiteral("5.10"), allColumns, table, column,
+                      QStringLiteral("nella tabella %1 manca la colonna %2.").arg(QLatin1String(table), QLatin1String(column)));
+    }
+
+    const struct {
+        const char* name;
+        std::optional<QString> version;
+        QStringList present;
+        const char* problem;  // empty when the file is accepted
+    } upgrades[] = {
+        {"5.10 without a fixed number", QStringLiteral("5.10"), allColumns.mid(1),
+         "nella tabella SS01_SISTEMI manca la colonna SS01_FISSA1."},
+        {"2.13 without the fixed numbers", QStringLiteral("2.13"), {},
+         "nella tabella SS01_SISTEMI mancano le colonne SS01_FISSA1, SS01_FISSA1_NUM, SS01_FISSA2, SS01_FISSA2_NUM."},
+        {"no version table, none of the upgrade's columns", std::nullopt, {}, ""},
+        {"1.00, none of the upgrade's columns", QStringLiteral("1.00"), {}, ""},
+        {"2.13 without the groups", QStringLiteral("2.13"), kFixedColumns, ""},
+    };
+    for (const auto& c : upgrades) {
+        SCOPED_TRACE(c.name);
+        expectProblem(c.version, c.present, nullptr, nullptr, QString::fromLatin1(c.problem));
     }
 }

@@ -4,6 +4,7 @@
 #include "fake_archive_queries.h"
 
 #include <QLocale>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace ArchiveTables;
@@ -33,6 +34,35 @@ TEST(ArchiveTables, DrawGridHasItsColumnsCellTextsAndRecordTags)
     EXPECT_EQ(grid.Tag(0).value(QStringLiteral("ES04_SOMMA")).toInt(), 18);
     EXPECT_TRUE(grid.Tag(1).contains(QStringLiteral("ES04_SOMMA")));
     EXPECT_TRUE(grid.Tag(1).value(QStringLiteral("ES04_SOMMA")).isNull());
+}
+
+// A tag holds every field of its record under its name, as inserting the fields in column
+// order gives it: a NULL stays a null variant, and of two fields of one name the later one
+// counts. The rows of a record set get their tags when first read; rows added later keep theirs.
+TEST(ArchiveTables, RowTagsHoldEveryFieldOfTheirRecord)
+{
+    const QStringList columns = {"ES01_NUM1", "ES01_ANNO", "VOLTE", "ES01_ANNO", "A"};
+    const RecordSet rs(columns, {{7, 2026, QVariant(), 2025, QStringLiteral("x")}, {8, 2024, 3, 2023, QString()}});
+    std::vector<QVariantMap> expected(2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < columns.size(); ++column)
+            expected[row].insert(columns[column], rs.At(row, column));
+        EXPECT_EQ(RecordTag(rs, row), expected[row]) << row;
+    }
+    EXPECT_EQ(expected[0].value(QStringLiteral("ES01_ANNO")).toInt(), 2025);
+    EXPECT_TRUE(expected[0].contains(QStringLiteral("VOLTE")));
+    EXPECT_TRUE(expected[0].value(QStringLiteral("VOLTE")).isNull());
+    EXPECT_TRUE(RecordTag(rs, 2).isEmpty());
+
+    GridContent content;
+    content.SetRecordRows({{"a"}, {"b"}}, std::make_shared<const RecordSet>(rs));
+    content.AddRow({"c"}, {{QStringLiteral("X"), 1}});
+    const GridContent copy = content;
+    EXPECT_EQ(content.Tag(1), expected[1]);
+    EXPECT_EQ(content.Tag(0), expected[0]);
+    EXPECT_EQ(content.Tag(2), (QVariantMap{{QStringLiteral("X"), 1}}));
+    EXPECT_EQ(copy.Tag(1), expected[1]);
+    EXPECT_EQ(copy.Cell(2, 0), QStringLiteral("c"));
 }
 
 TEST(ArchiveTables, RankingsShowRankNumberAndLastDrawOrCount)

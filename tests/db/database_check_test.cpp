@@ -25,16 +25,34 @@ QString SeedFile(const TempFolder& folder, const QString& name, Create create)
 
 }  // namespace
 
-TEST(DatabaseCheck, SchemaTablesAreReadFromTheSeedSchemas)
+TEST(DatabaseCheck, SchemaTablesAndColumnsAreReadFromTheSeedSchemas)
 {
-    EXPECT_EQ(DatabaseCheck::SchemaTables(QStringLiteral("CREATE TABLE A (x);\ncreate  table [B_C] (\n[y] INTEGER);")),
-        (QStringList { QStringLiteral("A"), QStringLiteral("B_C") }));
-    const QStringList archive = DatabaseCheck::SchemaTables(SeedDatabases::ArchiveSchemaSql());
+    const QList<DatabaseCheck::Table> sample = DatabaseCheck::Schema(QStringLiteral(
+        "-- a comment, (with a parenthesis\n"
+        "CREATE TABLE A (x INTEGER PRIMARY KEY, y decimal(10,2) -- the (price), in euro\n"
+        ", z TEXT, UNIQUE (x, z));\n"
+        "create  table [B_C] (\n[y] INTEGER, constraint K check (y > 0));"));
+    ASSERT_EQ(sample.size(), 2);
+    EXPECT_EQ(sample[0].name, QStringLiteral("A"));
+    EXPECT_EQ(sample[0].columns, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
+    EXPECT_EQ(sample[1].name, QStringLiteral("B_C"));
+    EXPECT_EQ(sample[1].columns, QStringList{QStringLiteral("y")});
+
+    const auto columnsOf = [](const QList<DatabaseCheck::Table>& tables, const QString& name) {
+        for (const DatabaseCheck::Table& table : tables) {
+            if (table.name == name)
+                return table.columns;
+        }
+        return QStringList();
+    };
+    const QList<DatabaseCheck::Table> archive = DatabaseCheck::Schema(SeedDatabases::ArchiveSchemaSql());
     EXPECT_EQ(archive.size(), 16);
-    EXPECT_TRUE(archive.contains(QStringLiteral("ES01_ESTRAZIONI")));
-    const QStringList user = DatabaseCheck::SchemaTables(SeedDatabases::UserSchemaSql());
-    EXPECT_TRUE(user.contains(QStringLiteral("SS01_SISTEMI")));
-    EXPECT_TRUE(user.contains(QStringLiteral("IM00_SETTINGS")));
+    EXPECT_EQ(columnsOf(archive, QStringLiteral("ES01_ESTRAZIONI")).size(), 14);
+    const QList<DatabaseCheck::Table> user = DatabaseCheck::Schema(SeedDatabases::UserSchemaSql());
+    EXPECT_EQ(columnsOf(user, QStringLiteral("SS02_COLONNE")).value(7), QStringLiteral("SS02_NUM5"));
+    EXPECT_EQ(columnsOf(user, QStringLiteral("SS01_SISTEMI")).last(), QStringLiteral("SS01_GRUPPO3_NUMS"));
+    EXPECT_EQ(columnsOf(user, QStringLiteral("IM00_SETTINGS")),
+              (QStringList{QStringLiteral("IM00_ID"), QStringLiteral("IM00_VERSION")}));
 }
 
 TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
@@ -61,6 +79,15 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
             db.Close();
         };
     };
+    const auto droppingColumn = [](const char* table, const char* column) {
+        return [table, column](const QString& path) {
+            DbSQLite db;
+            db.SetDatabaseFile(path);
+            ASSERT_TRUE(db.Connect());
+            ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table %1 drop column %2;").arg(QLatin1String(table), QLatin1String(column))));
+            db.Close();
+        };
+    };
     const auto untouched = [](const QString&) {};
     const Case cases[] = {
         {"sound archive", true, untouched, QString()},
@@ -75,6 +102,16 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
             QStringLiteral("nel file mancano le tabelle ES01_ESTRAZIONI.")},
         {"user database without algorithms", false, dropping("AL02_REGOLE"),
             QStringLiteral("nel file mancano le tabelle AL02_REGOLE.")},
+        {"archive without an extra number", true, droppingColumn("ES01_ESTRAZIONI", "ES01_NUM5_EXT"),
+            QStringLiteral("nella tabella ES01_ESTRAZIONI manca la colonna ES01_NUM5_EXT.")},
+        {"user database without a table and two columns", false,
+            [&](const QString& path) {
+                dropping("AL02_REGOLE")(path);
+                droppingColumn("SS02_COLONNE", "SS02_NUM5")(path);
+                droppingColumn("SS02_COLONNE", "SS02_NUM4")(path);
+            },
+            QStringLiteral("nel file mancano le tabelle AL02_REGOLE; nella tabella SS02_COLONNE mancano le colonne "
+                           "SS02_NUM4, SS02_NUM5.")},
     };
     TempFolder seeds;
     const QString archive = SeedFile(seeds, QStringLiteral("archive.s3db"), SeedDatabases::CreateArchive);
@@ -92,8 +129,7 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
         ASSERT_TRUE(db.Connect());
         const QString problem = DatabaseCheck::Problem(db,
-            DatabaseCheck::SchemaTables(
-                c.archive ? SeedDatabases::ArchiveSchemaSql() : SeedDatabases::UserSchemaSql()));
+            DatabaseCheck::Schema(c.archive ? SeedDatabases::ArchiveSchemaSql() : SeedDatabases::UserSchemaSql()));
         db.Close();
         if (c.expected.isEmpty())
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();

@@ -81,8 +81,37 @@ TEST(DbSQLite, RecordSetReadsTypedValuesCaseInsensitively)
     EXPECT_EQ(rs->StringValue(QStringLiteral("T_NAME")), QString());
     EXPECT_FALSE(rs->DateValue(QStringLiteral("T_D")).has_value());
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("NO_SUCH_COLUMN")), 0);
+    // By index, as a column's index is looked up once for many rows; no column reads as nothing.
+    rs->MoveFirst();
+    EXPECT_EQ(rs->ColumnIndex(QStringLiteral("t_n")), 2);
+    EXPECT_EQ(rs->ColumnIndex(QStringLiteral("T_")), -1);
+    EXPECT_EQ(rs->StringAt(rs->ColumnIndex(QStringLiteral("T_NAME"))), QStringLiteral("it's"));
+    EXPECT_EQ(rs->IntegerAt(2), 42);
+    EXPECT_EQ(rs->ValueAt(2), QVariant(42));
+    for (int missing : {-1, 4}) {
+        EXPECT_TRUE(rs->ValueAt(missing).isNull());
+        EXPECT_EQ(rs->IntegerAt(missing), 0);
+        EXPECT_EQ(rs->StringAt(missing), QString());
+    }
+    rs->MoveNext();
+    EXPECT_EQ(rs->IntegerAt(2), 0);
     rs->MoveNext();
     EXPECT_TRUE(rs->AfterLastRow());
+    EXPECT_TRUE(rs->ValueAt(0).isNull());
+}
+
+// The form the program stores is read without the general date parser, to the same dates.
+TEST(DbSQLite, StoredDatesReadAsTheDateParserReadsThem)
+{
+    const char* const texts[] = {"2025-01-02", " 2025-01-02 10:00:00", "2024-02-29", "2023-02-29", "2024-13-01",
+                                 "2024-00-10", "0000-01-01", "9999-12-31", "2024-1-05xx", "2024/01/05", "2O24-01-05",
+                                 "+024-01-05", "2024-01-5 ", "2024-01-05", "short"};
+    for (const char* text : texts) {
+        const QString trimmed = QString::fromLatin1(text).trimmed();
+        const QDate parsed = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+        const std::optional<QDate> expected = trimmed.size() >= 10 && parsed.isValid() ? std::optional<QDate>(parsed) : std::nullopt;
+        EXPECT_EQ(ParseStoredDate(QString::fromLatin1(text)), expected) << text;
+    }
 }
 
 TEST(DbSQLite, IntegerGetterTakesTheIntegerPartOfAnyStoredValue)
@@ -94,8 +123,10 @@ TEST(DbSQLite, IntegerGetterTakesTheIntegerPartOfAnyStoredValue)
     const std::pair<const char*, qint64> cases[] = {
         {"A", 140}, {"B", -2}, {"C", std::numeric_limits<qint64>::max()}, {"D", std::numeric_limits<qint64>::min()},
         {"E", std::numeric_limits<qint64>::max()}, {"F", 12}, {"G", 7}, {"H", 0}};
-    for (const auto& [column, expected] : cases)
+    for (const auto& [column, expected] : cases) {
         EXPECT_EQ(rs->IntegerValue(QString::fromLatin1(column)), expected) << column;
+        EXPECT_EQ(rs->IntegerAt(rs->ColumnIndex(QString::fromLatin1(column))), expected) << column;
+    }
 }
 
 TEST(DbSQLite, FailedStatementReportsCodeAndMessage)
