@@ -126,10 +126,11 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
                 EXPECT_TRUE(said.explanation.startsWith(QDir::toNativeSeparators(working) + QLatin1Char('\n')))
                     << said.explanation.toStdString();
                 EXPECT_GT(said.explanation.size(), QDir::toNativeSeparators(working).size() + 10);
-                if (damage == Damage::MissingColumn)
+                if (damage == Damage::MissingColumn) {
                     EXPECT_TRUE(said.explanation.endsWith(QStringLiteral("nella tabella %1 manca la colonna %2.")
                                                               .arg(QLatin1String(c.columnTable), QLatin1String(c.column))))
                         << said.explanation.toStdString();
+                }
             }
             EXPECT_EQ(BeyondFirstPage(working), damagedBefore);
             EXPECT_EQ(BeyondFirstPage(archive), archiveBefore);

@@ -36,12 +36,14 @@ void makeUserDatabase(const QString& path, const std::optional<QString>& version
     ASSERT_TRUE(db.SQLExecute(SeedDatabases::UserSchemaSql()));
     ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table IM00_SETTINGS;")));
     for (const QString& column : kFixedColumns + groupColumns()) {
-        if (!present.contains(column))
+        if (!present.contains(column)) {
             ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table SS01_SISTEMI drop column ") + column));
+        }
     }
     ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into SS01_SISTEMI (SS01_NOME) values ('vecchio')")));
-    if (!withSavedSystems)
+    if (!withSavedSystems) {
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table SS01_SISTEMI;")));
+    }
     if (version) {
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("create table IM00_SETTINGS (IM00_ID INTEGER PRIMARY KEY, IM00_VERSION VARCHAR(10))")));
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("insert into IM00_SETTINGS values (1, ?)"), {*version}));
