@@ -3,12 +3,12 @@
 #include "algorithms/algorithm_rows.h"
 #include "algorithms/algorithm_rules.h"
 #include "archive/archive_grid.h"
-#include "builder/shortened_popup.h"
 #include "ui/anchors.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/m_paint.h"
+#include "ui/shortened_popup.h"
 
 #include <QComboBox>
 #include <QEvent>

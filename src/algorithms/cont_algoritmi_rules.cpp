@@ -4,9 +4,9 @@
 #include "algorithms/algorithm_rules.h"
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
-#include "builder/shortened_popup.h"
 #include "db/user_store.h"
 #include "ui/cust_button.h"
+#include "ui/shortened_popup.h"
 #include "ui/write_failure_dialog.h"
 
 #include <QComboBox>

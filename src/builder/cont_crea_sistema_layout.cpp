@@ -5,14 +5,14 @@
 #include "builder/builder_result_grid.h"
 #include "builder/combinations.h"
 #include "builder/shortened_label.h"
-#include "builder/shortened_popup.h"
 #include "db/sql_literals.h"
 #include "ui/anchors.h"
-#include "ui/control_style.h"
 #include "ui/cont_check_box.h"
+#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/numbers55.h"
+#include "ui/shortened_popup.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

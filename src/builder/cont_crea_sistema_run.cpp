@@ -10,7 +10,6 @@
 #include "common/numeric_text.h"
 #include "db/sql_literals.h"
 #include "db/user_store.h"
-#include "db/write_failure.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "ui/busy_cursor.h"
 #include "ui/cont_check_box.h"
@@ -19,6 +18,7 @@
 #include "ui/numbers55.h"
 #include "ui/page_host.h"
 #include "ui/w_nome_sistema.h"
+#include "ui/write_failure_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -313,18 +313,15 @@ void contCreaSistema::SalvaSistema()
         return;
     intestazione.SS01_NOME = *nome;
     bool salvato = false;
-    QString motivo;
     {
         // Millions of columns take seconds to write.
         const BusyCursor attesa;
         const InputSospeso sospeso;
         salvato = SalvaColonneSistema(intestazione, Ridotte());
-        if (!salvato)
-            motivo = MotivoScritturaFallita(userDB::uDB());
     }
     if (!salvato) {
-        mFunz::ShowDialog(titolo, QStringLiteral("Il sistema non è stato salvato."),
-                          QStringLiteral("Nessuna parte del sistema è stata scritta. ") + motivo, false);
+        mFunz::ShowDialogScritturaFallita(titolo, QStringLiteral("Il sistema non è stato salvato."),
+                                          QStringLiteral("Nessuna parte del sistema è stata scritta."), userDB::uDB());
         return;
     }
     if (ParentWindow && ParentWindow->PaginaSistemiSalvati())

@@ -2,7 +2,6 @@
 
 #include "common/debug_log.h"
 #include "db/user_store.h"
-#include "db/write_failure.h"
 #include "printing/m_stampa.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
@@ -10,6 +9,7 @@
 #include "ui/m_funz.h"
 #include "ui/program_picture.h"
 #include "ui/rectangle_shape.h"
+#include "ui/write_failure_dialog.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -364,10 +364,10 @@ bool contImpStampante::SaveSettings()
         return false;
     }
     if (userDB::Update_IM01(rec) == userDB::Update_IM01_Result::Failed) {
-        const QString motivo = MotivoScritturaFallita(userDB::uDB());
+        mFunz::ShowDialogScritturaFallita(kTitolo, QStringLiteral("Salvataggio non riuscito"),
+                                          QStringLiteral("Le impostazioni di stampa non sono state salvate."),
+                                          userDB::uDB());
         LoadSettings();
-        mFunz::ShowDialog(kTitolo, QStringLiteral("Salvataggio non riuscito"),
-                          QStringLiteral("Le impostazioni di stampa non sono state salvate.\n\n") + motivo, false);
         return false;
     }
     return true;

@@ -6,7 +6,6 @@
 #include "db/archive_store.h"
 #include "db/sql_literals.h"
 #include "db/user_store.h"
-#include "db/write_failure.h"
 #include "printing/m_stampa.h"
 #include "saved/csv_export.h"
 #include "saved/reload_into_builder.h"
@@ -23,6 +22,7 @@
 #include "ui/m_funz.h"
 #include "ui/page_host.h"
 #include "ui/w_nome_sistema.h"
+#include "ui/write_failure_dialog.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -54,14 +54,6 @@ QStringList Texts(const std::array<QLineEdit*, 5>& fields)
     for (const QLineEdit* field : fields)
         texts.append(field->text());
     return texts;
-}
-
-// A failed write's explanation followed by why the user database refused it; asked right
-// after the write, before another statement replaces the reason.
-QString ConMotivo(const QString& spiegazione)
-{
-    const QString lineEnd = PlatformLineEnd();
-    return spiegazione + lineEnd + lineEnd + MotivoScritturaFallita(userDB::uDB());
 }
 
 }  // namespace
@@ -487,8 +479,8 @@ void contSistemiSalvati::EliminaSistema()
         eliminato = userDB::Delete_SS01(record.value(QStringLiteral("SS01_ID")).toLongLong());
     }
     if (!eliminato) {
-        mFunz::ShowDialog(QStringLiteral("Elimina Sistema"), QStringLiteral("Eliminazione non riuscita"),
-                          ConMotivo(QStringLiteral("Il sistema non è stato eliminato.")), false);
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Elimina Sistema"), QStringLiteral("Eliminazione non riuscita"),
+                                          QStringLiteral("Il sistema non è stato eliminato."), userDB::uDB());
         return;
     }
     mFunz::ShowDialog(QStringLiteral("Sistema Eliminato"), QStringLiteral("Eliminazione terminata"),
@@ -510,8 +502,8 @@ void contSistemiSalvati::RinominaSistema()
     if (!dialog.bDaSalvare)
         return;
     if (!userDB::Update_SS01(key, dialog.NomeSistema())) {
-        mFunz::ShowDialog(QStringLiteral("Rinomina Sistema"), QStringLiteral("Rinomina non riuscita"),
-                          ConMotivo(QStringLiteral("Il nome del sistema non è stato cambiato.")), false);
+        mFunz::ShowDialogScritturaFallita(QStringLiteral("Rinomina Sistema"), QStringLiteral("Rinomina non riuscita"),
+                                          QStringLiteral("Il nome del sistema non è stato cambiato."), userDB::uDB());
         return;
     }
     // Only the name changed: selected again, the system keeps the columns it shows.

@@ -2,7 +2,6 @@
 #include "archive/archive_grid.h"
 #include "builder/algorithm_runner.h"
 #include "builder/cont_crea_sistema.h"
-#include "builder/shortened_popup.h"
 #include "common/program_locale.h"
 #include "db/user_store.h"
 #include "support/fake_dialogs.h"
@@ -12,6 +11,7 @@
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/page_host.h"
+#include "ui/shortened_popup.h"
 #include "ui/w_nome_algoritmo.h"
 #include "user_store_fixture.h"
 

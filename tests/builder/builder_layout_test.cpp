@@ -3,13 +3,13 @@
 #include "builder/cont_crea_sistema.h"
 #include "builder/run_helpers.h"
 #include "builder/shortened_label.h"
-#include "builder/shortened_popup.h"
 #include "builder_page.h"
 #include "db/sql_literals.h"
 #include "support/page_layout.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
+#include "ui/shortened_popup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

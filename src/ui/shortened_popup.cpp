@@ -1,4 +1,4 @@
-#include "builder/shortened_popup.h"
+#include "ui/shortened_popup.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
