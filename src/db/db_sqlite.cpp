@@ -21,8 +21,11 @@ bool DbSQLite::Connect()
         return false;
     // A write-ahead log commits without waiting for the disk on every draw or system
     // saved, and a crash still leaves every committed transaction whole. A file that is
-    // not a database refuses the switch; its reads and writes then fail as before.
-    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    // not a database refuses the switch; its reads and writes then fail as before. Deleted
+    // rows are overwritten only where their pages are written anyway ("fast" secure delete),
+    // so that a table emptied whole costs a few pages instead of all of them.
+    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=fast;", nullptr,
+                 nullptr, nullptr);
     return true;
 }
 

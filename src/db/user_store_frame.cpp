@@ -6,6 +6,7 @@
 #include "db/user_store.h"
 
 #include <cmath>
+#include <sqlite3.h>
 
 namespace userDB::frame {
 
@@ -100,5 +101,12 @@ QVariant Date(const std::optional<QDate>& date)
 }
 
 double Decimals(double value, int decimals) { return QString::number(value, 'f', decimals).toDouble(); }
+
+void SvuotaLog(const QString& who)
+{
+    DbSQLite& db = uDB();
+    if (sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        DebugLog::Write(who + QStringLiteral(" - checkpoint - ") + QString::fromUtf8(sqlite3_errmsg(db.Handle())));
+}
 
 }  // namespace userDB::frame

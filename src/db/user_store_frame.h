@@ -32,6 +32,13 @@ struct Step {
 // given, receives the key of the row that the first step inserted.
 bool WriteTogether(const std::vector<Step>& steps, qint64* newKey = nullptr);
 
+// From this many rows written or deleted at once, the write-ahead log is worth giving back.
+constexpr qint64 kRigheLogGrande = 10000;
+// Copies uDB()'s write-ahead log into the database and empties its file, so that it does not
+// keep the size of the rows just written or deleted until the program closes. A failure (a
+// reader still on the log) only leaves the log as it was, and is logged under `who`.
+void SvuotaLog(const QString& who);
+
 // A list reader: none when the query fails (logged) or finds no row.
 std::optional<RecordSet> Select(const QString& sql, const QVariantList& binds = {});
 // A last-key reader: the integer of the first column of the first row, or -1.

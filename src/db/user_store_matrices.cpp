@@ -107,12 +107,16 @@ bool Update_SS03(const SS03_SISTEMI_MATRICE& rec)
 
 bool Delete_SS03(const SS03_SISTEMI_MATRICE& rec)
 {
-    return frame::WriteTogether({
-        deleteColonneDi(rec.SS03_ID),
-        {QStringLiteral("delete from SS03_SISTEMI_MATRICE\n"
-                        "where SS03_ID = ?;\n"),
-         {rec.SS03_ID}, QStringLiteral("DELETE SS03_SISTEMI_MATRICE")},
-    });
+    if (!frame::WriteTogether({
+            deleteColonneDi(rec.SS03_ID),
+            {QStringLiteral("delete from SS03_SISTEMI_MATRICE\n"
+                            "where SS03_ID = ?;\n"),
+             {rec.SS03_ID}, QStringLiteral("DELETE SS03_SISTEMI_MATRICE")},
+        }))
+        return false;
+    // The deleted columns went through the write-ahead log.
+    frame::SvuotaLog(QStringLiteral("userDB.Delete_SS03"));
+    return true;
 }
 
 bool GetRs_SS04(qint64 idSS03, qint64 limit, const std::function<void(const SS04_MATRICE&)>& colonna)
@@ -220,6 +224,8 @@ bool Insert_SS04_Importa(qint64 idSS03, std::span<const ClsColonna> colonne)
         return false;
     }
     DebugLog::Write(kTagInsertSS04);
+    if (static_cast<qint64>(colonne.size()) >= frame::kRigheLogGrande)
+        frame::SvuotaLog(kTagInsertSS04);
     return true;
 }
 

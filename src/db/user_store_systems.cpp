@@ -6,7 +6,6 @@
 
 #include <QStringList>
 #include <array>
-#include <sqlite3.h>
 
 namespace userDB {
 
@@ -160,46 +159,6 @@ bool insertColonne(DbSQLite& db, qint64 idSS01, const ColonneSource& next, qint6
     return true;
 }
 
-// From this many columns on, a save leaves a write-ahead log worth giving back.
-constexpr qint64 kColonneLogGrande = 10000;
-
-// Copies the write-ahead log into the database and empties its file, so that it does not keep
-// the size of the rows just written or deleted until the program closes. A failure (a reader
-// still on the log) only leaves the log as it was.
-void SvuotaLog(DbSQLite& db, const QString& chi)
-{
-    if (sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        DebugLog::Write(chi + QStringLiteral(" - checkpoint - ") + QString::fromUtf8(sqlite3_errmsg(db.Handle())));
-}
-
-// While it lives, deleted rows are not overwritten with zeros where that costs writes of
-// their own (SQLite's "fast" secure delete): freed pages stay unwritten, and a table emptied
-// whole costs a few pages instead of all of them. Gives back the setting it found.
-class CancellazioneVeloce {
-public:
-    explicit CancellazioneVeloce(DbSQLite& db) : m_db(db)
-    {
-        const std::optional<RecordSet> rs = db.SQLSelect(QStringLiteral("pragma secure_delete;"));
-        m_prima = rs && rs->RecordCount() > 0 ? rs->At(0, 0).toLongLong() : 0;
-        db.SQLExecute(QStringLiteral("pragma secure_delete = fast;"));
-    }
-    ~CancellazioneVeloce()
-    {
-        const int code = m_db.ErrorCode();
-        const QString message = m_db.ErrorMessage();
-        m_db.SQLExecute(m_prima == 2   ? QStringLiteral("pragma secure_delete = fast;")
-                        : m_prima == 1 ? QStringLiteral("pragma secure_delete = on;")
-                                       : QStringLiteral("pragma secure_delete = off;"));
-        m_db.RestoreErrorState(code, message);
-    }
-    CancellazioneVeloce(const CancellazioneVeloce&) = delete;
-    CancellazioneVeloce& operator=(const CancellazioneVeloce&) = delete;
-
-private:
-    DbSQLite& m_db;
-    qint64 m_prima;
-};
-
 // True when the columns of the system are so many of the saved columns that emptying the
 // table and writing back the few of the other systems is faster than deleting its rows one
 // by one (each one taken out of the table and of the index): the others are at most a fifth
@@ -269,8 +228,8 @@ bool Insert_SS01_SS02(const SS01_SISTEMI& rec, const ColonneSource& next, qint64
     }
     DebugLog::Write(kTagInsertSS01);
     DebugLog::Write(kTagInsertSS02);
-    if (scritte >= kColonneLogGrande)
-        SvuotaLog(db, QStringLiteral("userDB.Insert_SS01_SS02"));
+    if (scritte >= frame::kRigheLogGrande)
+        frame::SvuotaLog(QStringLiteral("userDB.Insert_SS01_SS02"));
     if (newKey)
         *newKey = key;
     return true;
@@ -396,7 +355,6 @@ bool Delete_SS02(qint64 idSS01)
 bool Delete_SS01(qint64 idSS01)
 {
     DbSQLite& db = uDB();
-    const CancellazioneVeloce veloce(db);
     const bool svuota = ColonneQuasiTutte(db, idSS01);
     std::vector<frame::Step> steps;
     if (svuota) {
@@ -422,7 +380,7 @@ bool Delete_SS01(qint64 idSS01)
     if (!frame::WriteTogether(steps))
         return false;
     // The deleted rows went through the write-ahead log.
-    SvuotaLog(db, QStringLiteral("userDB.Delete_SS01"));
+    frame::SvuotaLog(QStringLiteral("userDB.Delete_SS01"));
     return true;
 }
 

@@ -198,7 +198,6 @@ void wSync::cmdSync_Action()
     if (bAggiornaStorico)
         return;
     prgEstr->setValue(0);
-    bProgMaxValueSetted = false;
     bAggiornaStorico = true;
     FERMA = false;
     m_skippedLines = 0;
@@ -426,10 +425,6 @@ void wSync::tmrSync3_ElabEstrazione_Action()
             return;
         }
 
-        if (!bProgMaxValueSetted) {
-            prgEstr->setMaximum(static_cast<int>(step.blocksLeft));
-            bProgMaxValueSetted = true;
-        }
         showProgress();
         SetLastSync();
         AddLogInfo(QStringLiteral("Recupero estrazione del ") + when + QStringLiteral(" - END"));

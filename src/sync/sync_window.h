@@ -36,7 +36,6 @@ public:
     SyncParentWindow* ParentWindow = nullptr;
     bool bAggiornaStorico = false;
     bool FERMA = false;
-    bool bProgMaxValueSetted = false;
 
     // Reads the synchronisation point, shows it and runs the window modally.
     int ShowModal();

@@ -2,6 +2,7 @@
 #include "db/user_store.h"
 #include "user_store_fixture.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -222,6 +223,30 @@ TEST(UserStoreMatrices, DeletingAMatrixTakesItsColumnsAtOnce)
     EXPECT_TRUE(userDB::Delete_SS04(due));
     EXPECT_EQ(database.Count(QStringLiteral("SS04_MATRICE")), 0);
     EXPECT_EQ(database.Count(QStringLiteral("SS03_SISTEMI_MATRICE")), 1);
+}
+
+TEST(UserStoreMatrices, ALargeImportAndADeletedMatrixLeaveNoLogBehind)
+{
+    UserDatabase database;
+    // Opened as the program opens it, with a write-ahead log.
+    userDB::uDB().Close();
+    ASSERT_TRUE(userDB::uDB().Connect());
+    const QString log = userDB::uDB().DatabaseFile() + QStringLiteral("-wal");
+    const SS03_SISTEMI_MATRICE matrice = nuovaMatrice(QStringLiteral("grande"), 55, 2);
+    std::vector<ClsColonna> importate(20000);
+    for (size_t i = 0; i < importate.size(); ++i) {
+        importate[i].Num1 = 1 + static_cast<qint64>(i % 50);
+        importate[i].Num5 = 55;
+    }
+    ASSERT_TRUE(userDB::Insert_SS04_Importa(matrice.SS03_ID, importate));
+    EXPECT_EQ(database.Count(QStringLiteral("SS04_MATRICE")), 20000);
+    EXPECT_EQ(QFileInfo(log).size(), 0);
+
+    nuovaColonna(matrice, 1);
+    ASSERT_GT(QFileInfo(log).size(), 0);
+    ASSERT_TRUE(userDB::Delete_SS03(matrice));
+    EXPECT_EQ(database.Count(QStringLiteral("SS04_MATRICE")), 0);
+    EXPECT_EQ(QFileInfo(log).size(), 0);
 }
 
 TEST(UserStoreMatrices, FailuresOfGroupedWritesLeaveEverythingAsItWas)

@@ -123,6 +123,18 @@ TEST(wSync, RunImportsProgramDataAndNewDraws)
     EXPECT_EQ(f.draws(), 120);
     EXPECT_EQ(f.window.LogLines().last(), QStringLiteral("Fine Aggiornamento."));
     EXPECT_EQ(f.parent.pageRefreshes, 0);
+
+    // A page of the stored draws and newer ones: the bar only moves forward, to its end.
+    std::vector<ParsedDraw> more = RandomDraws(150);
+    std::copy(draws.begin(), draws.end(), more.begin());
+    f.servePage(more);
+    std::vector<int> shown;
+    QObject::connect(f.window.prgEstr, &QProgressBar::valueChanged, [&](int value) { shown.push_back(value); });
+    ASSERT_TRUE(f.runToEnd());
+    EXPECT_EQ(f.draws(), 150);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.back(), f.window.prgEstr->maximum());
 }
 
 TEST(wSync, EveryFailedDownloadEndsTheRunVisibly)
