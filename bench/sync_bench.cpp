@@ -144,14 +144,19 @@ QUINTAROLL_BENCHMARK(sync_window_ms_per_draw, "ms")
 }
 
 // A download of a page of 200,000 blocks that are all refused (their numbers are not
-// numbers of the game): the longest time the window did not answer its events.
+// numbers of the game): the longest time the window did not answer its events. The blocks
+// carry no extras, so that the page stays well under the download's size cap and the run
+// reaches the import; it must end with the refusals summed up.
 QUINTAROLL_BENCHMARK(sync_window_refused_200000_longest_stall_ms, "ms")
 {
     SyncSetting setting;
-    if (!setting.Create(DrawPage::Compose(drawsNewestFirst(kRefusedBlocks, 1, false))))
+    QString page = DrawPage::Compose(drawsNewestFirst(kRefusedBlocks, 1, false));
+    page.remove(QStringLiteral("<td><span style=\"color:#088796\">0</span></td>"));
+    if (!setting.Create(page))
         return std::nullopt;
     const std::optional<WindowRun> run = runWindow(setting);
-    if (!run)
+    if (!run || run->log.filter(QStringLiteral("Errore")).size() > 0
+        || run->log.filter(QStringLiteral("non elencate una per una")).size() != 1)
         return std::nullopt;
     return run->longestStallMs;
 }

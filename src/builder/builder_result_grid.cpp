@@ -2,6 +2,7 @@
 
 #include "builder/system_grid_model.h"
 #include "common/numeric_text.h"
+#include "ui/control_style.h"
 #include "ui/m_paint.h"
 
 #include <QEvent>
@@ -16,21 +17,6 @@ namespace {
 constexpr int kAltezzaRiga = 24;
 // The room a cell's text keeps from the cell's left and right edges.
 constexpr int kMargineTesto = 2;
-
-// The width of a text whatever digits it holds: each digit is taken as the widest one.
-int larghezzaCifre(const QFontMetrics& metriche, QString testo)
-{
-    QChar larga = QLatin1Char('0');
-    for (char cifra = '1'; cifra <= '9'; ++cifra) {
-        if (metriche.horizontalAdvance(QLatin1Char(cifra)) > metriche.horizontalAdvance(larga))
-            larga = QLatin1Char(cifra);
-    }
-    for (QChar& c : testo) {
-        if (c.isDigit())
-            c = larga;
-    }
-    return metriche.horizontalAdvance(testo);
-}
 
 // Paints a cell by the grid: its background and marks, then its text in the grid's colour
 // with the column's alignment.
@@ -86,7 +72,7 @@ void GrigliaSistema::applicaLarghezze()
     for (int colonna = 0; colonna < ModelloSistema::kColonne; ++colonna)
         setColumnWidth(colonna, ModelloSistema::kLarghezze[static_cast<size_t>(colonna)]);
     // A system of millions of columns numbers them with seven digits.
-    const int necessaria = larghezzaCifre(fontMetrics(), m_modello->TestoColPiuLungo()) + 2 * kMargineTesto;
+    const int necessaria = ControlStyle::DigitsWidth(fontMetrics(), m_modello->TestoColPiuLungo()) + 2 * kMargineTesto;
     if (necessaria > columnWidth(0))
         setColumnWidth(0, necessaria);
 }

@@ -436,7 +436,13 @@ void contMatrici::EliminaSistema()
                                                  "Se prosegui non potrai più recuperarlo.\n\n"
                                                  "Sicuro di voler cancellare?")))
         return;
-    if (!userDB::Delete_SS03(RecordMatrice(*matrice))) {
+    bool eliminato = false;
+    {
+        // A matrix of millions of columns takes a moment to delete.
+        const BusyCursor busy;
+        eliminato = userDB::Delete_SS03(RecordMatrice(*matrice));
+    }
+    if (!eliminato) {
         mFunz::ShowDialogScritturaFallita(QStringLiteral("Elimina Sistema Matrice"),
                                           QStringLiteral("Eliminazione non riuscita"),
                                           QStringLiteral("Il sistema non è stato eliminato."), userDB::uDB());
@@ -681,7 +687,7 @@ void contMatrici::ImportaColonneDaFileCSV()
         mFunz::ShowDialog(kTitoloImporta, QStringLiteral("Troppe colonne"),
                           QStringLiteral("Il file contiene più di %1 colonne, quante sono tutte le colonne dei 55 "
                                          "numeri.\n\n")
-                                  .arg(QLocale(QLocale::Italian).toString(kColonneMassimeDaFile)) +
+                                  .arg(QLocale().toString(kColonneMassimeDaFile)) +
                               nessuna,
                           false);
         return;

@@ -2,19 +2,12 @@
 
 #include "saved/system_check.h"
 
-#include <algorithm>
-
 namespace {
 
 // Of the columns' numbers, the least or the largest, whichever has the longer text.
 qint64 PiuLungo(const ColonneCompatte& colonne)
 {
-    qint64 minimo = 0;
-    qint64 massimo = 0;
-    for (qint64 i = 0; i < colonne.size(); ++i) {
-        minimo = std::min(minimo, colonne.ID(i));
-        massimo = std::max(massimo, colonne.ID(i));
-    }
+    const auto [minimo, massimo] = colonne.EstremiID();
     return QString::number(minimo).size() > QString::number(massimo).size() ? minimo : massimo;
 }
 

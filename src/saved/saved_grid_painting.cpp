@@ -1,5 +1,6 @@
 #include "saved/saved_grid_painting.h"
 
+#include "ui/control_style.h"
 #include "ui/grid_content.h"
 #include "ui/m_paint.h"
 #include "ui/pixel_shapes.h"
@@ -77,16 +78,8 @@ int LarghezzaColonnaCol(const QFont& gridFont, qint64 numero)
 {
     QFont font = gridFont;
     font.setPixelSize(kPixelCol);
-    const QFontMetrics fm(font);
-    int cifra = 0;
-    for (char c = '0'; c <= '9'; ++c)
-        cifra = std::max(cifra, fm.horizontalAdvance(QLatin1Char(c)));
-    const QString testo = QString::number(numero);
-    const qsizetype cifre = testo.size() - (numero < 0 ? 1 : 0);
-    int larghezza = static_cast<int>(cifre) * cifra + fm.horizontalAdvance(QStringLiteral("°"));
-    if (numero < 0)
-        larghezza += fm.horizontalAdvance(QLatin1Char('-'));
-    return larghezza + 2 * ListGrid::kTextMargin;
+    return ControlStyle::DigitsWidth(QFontMetrics(font), QString::number(numero) + QStringLiteral("°"))
+           + 2 * ListGrid::kTextMargin;
 }
 
 void ColonnePainting::CellBackgroundPaint(QPainter& g, const QSize& size, int row, int column) const

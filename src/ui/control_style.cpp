@@ -46,6 +46,20 @@ QFont FittingWidthFont(QFont font, const QString& text, qreal width)
     return font;
 }
 
+int DigitsWidth(const QFontMetrics& metrics, QString text)
+{
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    for (QChar& c : text) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return metrics.horizontalAdvance(text);
+}
+
 int RegisterOpenSans(const QString& fontsFolder)
 {
     const QString folder = fontsFolder.isEmpty()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QSizeF>
 #include <QString>
 #include <QtGlobal>
@@ -26,6 +27,10 @@ qint64 FittingTextSize(const QString& face, qint64 textSize, bool bold, const QS
 // is no wider than `width`: a value or a date painted in a fixed room stays whole inside it.
 // A text that fits keeps the font as it is.
 QFont FittingWidthFont(QFont font, const QString& text, qreal width);
+
+// The width of a text on one line whatever digits it holds, each digit taken as the widest
+// one: the room a number needs whatever its value, at the font of `metrics`.
+int DigitsWidth(const QFontMetrics& metrics, QString text);
 
 // Registers the bundled Open Sans files found in `fontsFolder` (by default the Fonts folder
 // of the resources folder beside the program). Returns how many files were registered.
