@@ -177,6 +177,8 @@ void DisegnaProspetto(LavoroDiStampa& lavoro, const ImpostazionePagina& ps, cons
                                     QString::number(rec.SS02_NUM5)};
         disegna(lavoro.g(), RigaProspetto(at, numeri), QPixmap());
     }
+    if (rs->Failed())
+        lavoro.Fallita(QStringLiteral("Le colonne del sistema non si sono potute leggere tutte: il prospetto è incompleto."));
 }
 
 void StampaSchedine(qint64 start, bool all)

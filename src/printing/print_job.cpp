@@ -50,6 +50,12 @@ bool LavoroDiStampa::Pagina(qint64 n)
     return true;
 }
 
+void LavoroDiStampa::Fallita(const QString& motivo)
+{
+    m_fallita = true;
+    m_motivo = motivo;
+}
+
 bool LavoroDiStampa::Concluso() const { return m_fallita || (!m_range.isEmpty() && m_pagina > m_range.lastPage()); }
 
 void LavoroDiStampa::Termina()
@@ -59,7 +65,8 @@ void LavoroDiStampa::Termina()
     if (m_fallita) {
         const QString file = m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
         mFunz::ShowDialog(m_titolo, QStringLiteral("Stampa non riuscita"),
-                          file.isEmpty() ? QStringLiteral("La stampante non ha accettato la stampa.")
+                          !m_motivo.isEmpty() ? m_motivo
+                          : file.isEmpty()    ? QStringLiteral("La stampante non ha accettato la stampa.")
                                          : QStringLiteral("Non è stato possibile scrivere il file ")
                                                + QDir::toNativeSeparators(file) + QLatin1Char('.'),
                           false);

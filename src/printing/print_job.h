@@ -30,6 +30,8 @@ public:
     // the range's last page, or the job did not start.
     bool Concluso() const;
     QPainter& g() { return m_g; }
+    // Marks the job as failed for the reason given, in words for the user: Termina says so.
+    void Fallita(const QString& motivo);
 
     // Sends the job. A job that the printer did not take, or that reached no page of the
     // range, is said to the user.
@@ -43,6 +45,7 @@ private:
     qint64 m_pagina = 0;
     qint64 m_stampate = 0;
     bool m_fallita = false;
+    QString m_motivo;  // why the drawing failed; empty when the printer is to blame
 };
 
 }  // namespace mStampa

@@ -3,12 +3,14 @@
 #include "fake_print_dialogs.h"
 #include "pdf_pages.h"
 #include "printing/m_stampa.h"
+#include "printing/print_job.h"
 #include "printing/slip_geometry.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/m_color.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -357,6 +359,23 @@ TEST(mStampaPrint, APrintThatPrintsNothingSaysWhy)
             EXPECT_TRUE(messages.calls[0].explanation.contains(QStringLiteral("manca"))) << "names the file";
         }
     }
+}
+
+TEST(mStampaPrint, AJobWhoseDrawingFailedSaysWhyInsteadOfSucceeding)
+{
+    TempFolder folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file(QStringLiteral("prospetto.pdf")));
+    FakeDialogs messages;
+    mStampa::LavoroDiStampa lavoro(printer, QStringLiteral("Prospetto"));
+    ASSERT_TRUE(lavoro.Pagina(1));
+    lavoro.Fallita(QStringLiteral("Le colonne non si sono potute leggere."));
+    EXPECT_TRUE(lavoro.Concluso());
+    lavoro.Termina();
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].message, QStringLiteral("Stampa non riuscita"));
+    EXPECT_EQ(messages.calls[0].explanation, QStringLiteral("Le colonne non si sono potute leggere."));
 }
 
 TEST(mStampaPrint, HundredsOfSlipsAreAskedForFirst)
