@@ -15,7 +15,6 @@
 #include "ui/shortened_popup.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,24 +185,17 @@ QWidget* NewLine(QWidget* page, const char* name, const QRect& design, QRgb colo
     return line;
 }
 
-QFont FontDidascalia(const CustButton* button)
-{
-    return ControlStyle::Font(button->TextFont, kDimensioneDidascalia, button->TextBold, button->TextUnderline);
-}
-
 // The caption's designed size where it fits the button's width, else the largest smaller
 // size that fits.
 qint64 DimensioneAdatta(const CustButton* button)
 {
-    return ControlStyle::FittingWidthFont(FontDidascalia(button), button->Caption(),
-                                          button->width() - 2 * kMargineMinimo)
-        .pixelSize();
+    return button->FittingTextSize(kDimensioneDidascalia, kMargineMinimo);
 }
 
 // The width the caption asks for at its designed size, with its room at each side.
 int LarghezzaComoda(const CustButton* button)
 {
-    return QFontMetrics(FontDidascalia(button)).horizontalAdvance(button->Caption()) + 2 * kMargineComodo;
+    return button->CaptionWidth(kDimensioneDidascalia) + 2 * kMargineComodo;
 }
 
 void ImpostaDidascalia(CustButton* button, qint64 size)

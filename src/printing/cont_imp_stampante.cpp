@@ -17,7 +17,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -105,13 +104,6 @@ QString testoSalvato(const std::optional<IM01_IMP_STAMPANTE>& rec, size_t i)
 {
     const mStampa::CampoCalibrazione& campo = mStampa::CampiCalibrazione()[i];
     return rec ? mFunz::FormatText((*rec).*campo.colonna, campo.decimali) : QString::fromLatin1(campo.testoReset);
-}
-
-// The width of a button's caption at a text size.
-qreal captionWidth(const CustButton* button, qint64 size)
-{
-    return ControlStyle::TextExtent(ControlStyle::Font(button->TextFont, size, button->TextBold), button->Caption(), 0)
-        .width();
 }
 
 QFont pageFont(bool bold, qint64 size = 14) { return ControlStyle::Font(QStringLiteral("Open Sans"), size, bold); }
@@ -282,7 +274,7 @@ void contImpStampante::ResizeObjects()
     // The column is as wide as the widest caption of the compact buttons needs.
     int needed = kCompactButtonWidth;
     for (const CustButton* button : {cmdSalvaImpStampa, cmdStampaDiProva, cmdResetDefault})
-        needed = std::max(needed, static_cast<int>(std::ceil(captionWidth(button, 14))) + 2 * kCaptionPadding);
+        needed = std::max(needed, button->CaptionWidth(14) + 2 * kCaptionPadding);
     const int canvasWidth = std::clamp(width() - kCanvas.left() - kGap - needed - kRightMargin, kCanvasSmallest,
                                        kCanvas.width());
     cnvSchedina->setGeometry(kCanvas.left(), kCanvas.top(), canvasWidth, kCanvas.height() * canvasWidth / kCanvas.width());
@@ -310,10 +302,7 @@ void contImpStampante::ResizeObjects()
     }
     // A caption that its button cannot hold is set smaller.
     for (CustButton* button : {cmdSalvaImpStampa, cmdStampaDiProva, cmdResetDefault}) {
-        qint64 size = 14;
-        while (size > 9 && captionWidth(button, size) > button->width() - 2 * kCaptionPadding)
-            --size;
-        button->TextSize = size;
+        button->TextSize = button->FittingTextSize(14, kCaptionPadding);
         button->update();
     }
 }

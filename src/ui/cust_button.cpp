@@ -3,6 +3,7 @@
 #include "ui/control_style.h"
 #include "ui/pixel_shapes.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -13,6 +14,18 @@ void CustButton::SetCaption(const QString& caption)
 {
     mCaption = caption;
     update();
+}
+
+int CustButton::CaptionWidth(qint64 size) const
+{
+    return QFontMetrics(ControlStyle::Font(TextFont, size, TextBold, TextUnderline)).horizontalAdvance(mCaption);
+}
+
+qint64 CustButton::FittingTextSize(qint64 designed, int margin) const
+{
+    return ControlStyle::FittingWidthFont(ControlStyle::Font(TextFont, designed, TextBold, TextUnderline), mCaption,
+                                          width() - 2 * margin)
+        .pixelSize();
 }
 
 void CustButton::UseYellowColours()

@@ -26,6 +26,12 @@ public:
     // Stores the caption and repaints.
     void SetCaption(const QString& caption);
 
+    // The caption's width at a text size, in the button's font.
+    int CaptionWidth(qint64 size) const;
+    // The text size `designed` where the caption fits the button's width less `margin` at
+    // each side, else the largest smaller size that fits.
+    qint64 FittingTextSize(qint64 designed, int margin) const;
+
     // The yellow colour set of the help buttons, in place of the blue one.
     void UseYellowColours();
 
