@@ -6,6 +6,7 @@
 #include "db/db_sqlite.h"
 #include "db/seed_databases.h"
 #include "db/user_store.h"
+#include "db/write_failure.h"
 
 #include <QSet>
 
@@ -112,14 +113,15 @@ QString unusable(DbSQLite& db, const QList<DatabaseCheck::Table>& required)
     }
     const bool written = db.SQLExecute(QStringLiteral("begin immediate;\n"
                                                       "create table [IM00_PROVA_SCRITTURA] ([X] INTEGER);\n"));
-    const int code = db.ErrorCode();
-    const QString message = db.ErrorMessage().trimmed();
+    const DbSQLite::ErrorState failure = db.SavedErrorState();
     db.SQLExecute(QStringLiteral("rollback;"));
     if (written)
         return QString();
-    db.RestoreErrorState(code, message);
+    db.RestoreErrorState(failure);
     logError(db);
-    return QStringLiteral("il file non si può scrivere (%1).").arg(message);
+    if (DiscoPieno(db))
+        return DatabaseCheck::Unusable(db);
+    return QStringLiteral("il file non si può scrivere (%1).").arg(failure.message.trimmed());
 }
 
 void createVersionTable(DbSQLite& db)

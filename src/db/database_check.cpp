@@ -1,11 +1,13 @@
 #include "db/database_check.h"
 
 #include "db/db_sqlite.h"
+#include "db/write_failure.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -114,19 +116,35 @@ QList<Table> Schema(const QString& schemaSql)
 QString Problem(DbSQLite& db, const QList<Table>& tables)
 {
     if (!db.IsConnected())
-        return QStringLiteral("il file non si apre (%1).").arg(db.ErrorMessage().trimmed());
+        return Unusable(db);
     // The quick check reads every page of the file: a cut or overwritten file fails it.
     const std::optional<RecordSet> check = db.SQLSelect(QStringLiteral("pragma quick_check(1);"));
     if (!check || check->RecordCount() == 0)
-        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(db.ErrorMessage().trimmed());
+        return Unusable(db);
     const QString verdict = check->At(0, 0).toString().trimmed();
     if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("il file è danneggiato (%1).").arg(verdict.left(200));
 
     const std::optional<Present> present = presentTables(db);
     if (!present)
-        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(db.ErrorMessage().trimmed());
+        return Unusable(db);
     return missingIn(*present, tables);
+}
+
+QString Unusable(const DbSQLite& db)
+{
+    const QString reason = db.ErrorMessage().trimmed();
+    const int code = db.ErrorCode() & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(reason);
+    if (DiscoPieno(db))
+        return QStringLiteral("Disco pieno: non c'è spazio per usare il file (%1). Il file è stato lasciato com'è: "
+                              "libera spazio sul disco e riavvia il programma.")
+            .arg(reason);
+    return QStringLiteral("il file non si può aprire o leggere in questo momento (%1). Il file è stato lasciato "
+                          "com'è: controlla che il disco e la cartella si possano leggere e scrivere e che nessun "
+                          "altro programma stia usando il file, poi riavvia il programma.")
+        .arg(reason);
 }
 
 QString MissingParts(DbSQLite& db, const QList<Table>& tables)

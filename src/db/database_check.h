@@ -20,11 +20,18 @@ struct Table {
 // with its columns in their order (constraints are not columns).
 QList<Table> Schema(const QString& schemaSql);
 
-// What keeps the database from being used, in words for the user: the connection could not
-// open the file, the file is not a database, SQLite's quick check finds it damaged, or tables
-// or columns of tables are missing (names compared without regard to case). Empty when it is
-// sound. Reads only.
+// What keeps the database from being used, in words for the user: the file cannot be opened
+// or read now (see Unusable), the file is not a database, SQLite's quick check finds it
+// damaged, or tables or columns of tables are missing (names compared without regard to case).
+// Empty when it is sound. Reads only.
 QString Problem(DbSQLite& db, const QList<Table>& tables);
+
+// Why the connection's last statement could not open, read or write the file, in words for
+// the user, from SQLite's result code and with its reason: "danneggiato" only where SQLite finds
+// the file corrupt or not a database; a full disk says so ("Disco pieno"); anything else (a
+// file or folder that cannot be opened, read or locked) says that the file cannot be read now
+// and has been left as it is.
+QString Unusable(const DbSQLite& db);
 
 // The tables, and the columns of the tables present, that the file lacks, in words for the
 // user; empty when nothing is missing or the file's tables cannot be read. Reads only.

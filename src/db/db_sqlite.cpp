@@ -50,7 +50,7 @@ bool DbSQLite::open(int flags)
     const QByteArray path = m_file.toUtf8();
     const int rc = sqlite3_open_v2(path.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        setError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+        setError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)), db);
         sqlite3_close(db);
         return false;
     }
@@ -95,7 +95,7 @@ bool DbSQLite::SQLExecute(const QString& sql, const QVariantList& binds)
         char* message = nullptr;
         const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK) {
-            setError(rc, message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc)));
+            setError(rc, message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc)), m_db);
             sqlite3_free(message);
             return false;
         }
@@ -208,17 +208,18 @@ void DbSQLite::TakeErrorState()
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
         clearError();
     else
-        setError(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        setError(code, QString::fromUtf8(sqlite3_errmsg(m_db)), m_db);
 }
 
-void DbSQLite::clearError()
-{
-    m_errorCode = 0;
-    m_errorMessage.clear();
-}
+void DbSQLite::clearError() { setError(0, QString()); }
 
-void DbSQLite::setError(int code, const QString& message)
+void DbSQLite::setError(int code, const QString& message, sqlite3* handle)
 {
     m_errorCode = code;
     m_errorMessage = message;
+    // SQLite keeps the system's error number of the last failed file operation until the
+    // next one: it belongs to this error only when this error is such a failure.
+    const int primary = code & 0xff;
+    const bool fileFailure = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
+    m_systemErrorCode = handle && fileFailure ? sqlite3_system_errno(handle) : 0;
 }

@@ -65,13 +65,24 @@ public:
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
+    // The operating system's error number behind a failure to open, read or write a file
+    // (ENOSPC for a full disk); 0 when the last error was not one of those.
+    int SystemErrorCode() const { return m_systemErrorCode; }
     // Records the connection's current error state after a statement run through Prepare().
     void TakeErrorState();
-    // Puts back an error state saved before running statements of one's own (a rollback).
-    void RestoreErrorState(int code, const QString& message)
+    // The error state, saved before running statements of one's own (a rollback) and put
+    // back afterwards.
+    struct ErrorState {
+        int code = 0;
+        QString message;
+        int systemCode = 0;
+    };
+    ErrorState SavedErrorState() const { return {m_errorCode, m_errorMessage, m_systemErrorCode}; }
+    void RestoreErrorState(const ErrorState& state)
     {
-        m_errorCode = code;
-        m_errorMessage = message;
+        m_errorCode = state.code;
+        m_errorMessage = state.message;
+        m_systemErrorCode = state.systemCode;
     }
 
     sqlite3* Handle() const { return m_db; }
@@ -104,7 +115,8 @@ public:
 private:
     bool open(int flags);
     void clearError();
-    void setError(int code, const QString& message);
+    // `handle` is the connection that failed, asked for the system's error number.
+    void setError(int code, const QString& message, sqlite3* handle = nullptr);
     // Debug builds: asserts that an open connection is used by the thread that opened it.
     void checkThread() const;
 
@@ -116,4 +128,5 @@ private:
     OpenMode m_mode = OpenMode::ReadWrite;
     int m_errorCode = 0;
     QString m_errorMessage;
+    int m_systemErrorCode = 0;
 };

@@ -40,8 +40,7 @@ void Transaction::Rollback()
     if (!m_active)
         return;
     m_active = false;
-    const int code = m_db.ErrorCode();
-    const QString message = m_db.ErrorMessage();
+    const DbSQLite::ErrorState failure = m_db.SavedErrorState();
     if (m_outermost) {
         // A plain rollback ends the transaction and can never commit part of it.
         m_db.SQLExecute(QStringLiteral("ROLLBACK"));
@@ -49,5 +48,5 @@ void Transaction::Rollback()
         m_db.SQLExecute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
         m_db.SQLExecute(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
     }
-    m_db.RestoreErrorState(code, message);
+    m_db.RestoreErrorState(failure);
 }

@@ -2,16 +2,22 @@
 
 #include "db/db_sqlite.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 
-bool DiscoPieno(int sqliteCode)
+bool DiscoPieno(const DbSQLite& db)
 {
-    return (sqliteCode & 0xff) == SQLITE_FULL;
+    if ((db.ErrorCode() & 0xff) == SQLITE_FULL)
+        return true;
+    // A write-ahead log's index that cannot grow, or a file that cannot be written, is an
+    // I/O error to SQLite; the system says why.
+    const int system = db.SystemErrorCode();
+    return system == ENOSPC || system == EDQUOT;
 }
 
 QString MotivoScritturaFallita(const DbSQLite& db)
 {
-    if (DiscoPieno(db.ErrorCode()))
+    if (DiscoPieno(db))
         return QStringLiteral("Disco pieno: non c'è più spazio per scrivere i dati. Libera spazio sul disco e "
                               "riprova.");
     return QStringLiteral("Errore del database (%1 - %2).").arg(db.ErrorCode()).arg(db.ErrorMessage());

@@ -10,5 +10,7 @@ class DbSQLite;
 // replaces the connection's error state.
 QString MotivoScritturaFallita(const DbSQLite& db);
 
-// True when an SQLite result code (primary or extended) says the disk or the database is full.
-bool DiscoPieno(int sqliteCode);
+// True when the last failure of a connection says the disk or the database is full: SQLite's
+// own code for it, or a file that could not be opened, read or written because the system
+// found no room (a full disk, or the user's quota used up).
+bool DiscoPieno(const DbSQLite& db);

@@ -2,14 +2,18 @@
 #include "app/w_main.h"
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
+#include "support/failing_files.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
+#include "support/small_filesystem.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -56,10 +60,12 @@ void Apply(Damage damage, const QString& path, const char* table, const char* co
     }
 }
 
-// An installation made of this build's seed files, and a user who has started the program once.
+// An installation made of this build's seed files, and a user who has started the program once;
+// the user's folder is a temporary folder or a small filesystem of its own.
+template <typename UserFolder = TempFolder>
 struct Installation {
     TempFolder program;
-    TempFolder user;
+    UserFolder user;
     STARTUP start{program.path(), user.path()};
 
     Installation()
@@ -99,7 +105,7 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
     for (const Case& c : files) {
         for (const auto& [damage, how] : damages) {
             SCOPED_TRACE(std::string(c.name) + ", " + how);
-            Installation installation;
+            Installation<> installation;
             const STARTUP& start = installation.start;
             const QString working = start.pathAppIni() + QLatin1String(c.file);
             Apply(damage, c.damagedInInstallation ? start.pathContIni() + QLatin1String(c.file) : working,
@@ -137,4 +143,61 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
             EXPECT_FALSE(log.contains(QStringLiteral("bSovrascriviDB: SI")));
         }
     }
+}
+
+// With the user's folder on a full disk, both databases are whole: the start says that the disk
+// is full, never that a file is damaged, and changes neither file. The disk is a full small
+// filesystem where the machine allows mounting one, and files that fail as on a full disk
+// otherwise.
+TEST(DamagedDatabases, AFullDiskIsSaidAsSuchAndNoFileIsCalledDamaged)
+{
+    Installation<SmallFilesystem> installation;
+    const STARTUP& start = installation.start;
+    const QString archive = start.pathAppIni() + QStringLiteral("Quintaroll.s3db");
+    const QString user = start.pathAppIni() + QStringLiteral("UserData.s3db");
+    for (const QString& path : {archive, user}) {
+        // As the program leaves them: changes kept in a write-ahead log, whose index a reader
+        // builds beside the file.
+        DbSQLite used;
+        used.SetDatabaseFile(path);
+        ASSERT_TRUE(used.Connect());
+    }
+    std::optional<FailingFiles> failing;
+    if (installation.user.Mounted()) {
+        ASSERT_TRUE(installation.user.Fill());
+    } else {
+        std::printf("[ NOTE ] no filesystem of the test's own here: files fail as on a full disk\n");
+        failing.emplace(FailingFiles::Failure::DiskFull);
+    }
+    start.CreaCartelleProgramma();
+    const QByteArray archiveBefore = FileBytes(archive);
+    const QByteArray userBefore = FileBytes(user);
+
+    FakeDialogs dialogs;
+    {
+        wMain window(start);
+        window.Open();
+        window.show();
+        EXPECT_TRUE(window.isVisible());
+        window.close();
+    }
+    failing.reset();
+
+    ASSERT_EQ(dialogs.calls.size(), 2);
+    const std::pair<QString, QString> said[] = {
+        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), archive},
+        {QStringLiteral("Il database dei dati utente non può essere usato."), user},
+    };
+    for (qsizetype i = 0; i < 2; ++i) {
+        const FakeDialogs::Call& call = dialogs.calls[i];
+        EXPECT_EQ(call.message, said[i].first);
+        EXPECT_TRUE(call.explanation.startsWith(QDir::toNativeSeparators(said[i].second) +
+                                                QStringLiteral("\nDisco pieno: non c'è spazio per usare il file (")))
+            << call.explanation.toStdString();
+        EXPECT_FALSE(call.explanation.contains(QStringLiteral("danneggiato"))) << call.explanation.toStdString();
+    }
+    EXPECT_EQ(FileBytes(archive), archiveBefore);
+    EXPECT_EQ(FileBytes(user), userBefore);
+    EXPECT_GT(archiveBefore.size(), 0);
+    EXPECT_GT(userBefore.size(), 0);
 }

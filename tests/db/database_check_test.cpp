@@ -1,12 +1,17 @@
 #include "db/database_check.h"
 #include "db/db_sqlite.h"
 #include "db/seed_databases.h"
+#include "support/failing_files.h"
 #include "support/file_bytes.h"
+#include "support/small_filesystem.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -50,7 +55,9 @@ TEST(DatabaseCheck, SchemaTablesAndColumnsAreReadFromTheSeedSchemas)
     EXPECT_EQ(columnsOf(archive, QStringLiteral("ES01_ESTRAZIONI")).size(), 14);
     const QList<DatabaseCheck::Table> user = DatabaseCheck::Schema(SeedDatabases::UserSchemaSql());
     EXPECT_EQ(columnsOf(user, QStringLiteral("SS02_COLONNE")).value(7), QStringLiteral("SS02_NUM5"));
-    EXPECT_EQ(columnsOf(user, QStringLiteral("SS01_SISTEMI")).last(), QStringLiteral("SS01_GRUPPO3_NUMS"));
+    const QStringList savedSystems = columnsOf(user, QStringLiteral("SS01_SISTEMI"));
+    ASSERT_FALSE(savedSystems.isEmpty());
+    EXPECT_EQ(savedSystems.last(), QStringLiteral("SS01_GRUPPO3_NUMS"));
     EXPECT_EQ(columnsOf(user, QStringLiteral("IM00_SETTINGS")),
               (QStringList{QStringLiteral("IM00_ID"), QStringLiteral("IM00_VERSION")}));
 }
@@ -136,5 +143,125 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         else
             EXPECT_TRUE(problem.contains(c.expected)) << problem.toStdString();
         EXPECT_EQ(FileBytes(path), before);
+    }
+}
+
+// A sound file that cannot be read now, for a reason outside it, is never called damaged: a full
+// disk says so, anything else says that the file cannot be read now and has been left as it is;
+// SQLite's reason stays in the words, and the file is not changed. Each cause is built for real
+// where the machine allows it (a small filesystem of the test's own needs the right to mount
+// one), and by files that fail in its way otherwise.
+TEST(DatabaseCheck, AFileThatCannotBeReadNowIsNotCalledDamaged)
+{
+    // Where the file lies and what keeps it from being read during the check.
+    struct Place {
+        std::unique_ptr<SmallFilesystem> filesystem;
+        std::unique_ptr<TempFolder> folder;
+        std::unique_ptr<FailingFiles> failing;
+        std::unique_ptr<DbSQLite> holder;  // another program's connection
+        QString path;
+    };
+    // A sound copy of the seed file put in place; an empty text when done, else why this machine
+    // cannot build the case.
+    using Prepare = std::function<std::string(Place&, const QString& seed)>;
+    const auto inFolder = [](Place& place, const QString& seed) {
+        place.folder = std::make_unique<TempFolder>();
+        place.path = place.folder->file(QStringLiteral("UserData.s3db"));
+        return QFile::copy(seed, place.path) ? std::string() : std::string("the copy failed");
+    };
+    const auto onSmallFilesystem = [](Place& place, const QString& seed) {
+        place.filesystem = std::make_unique<SmallFilesystem>(4);
+        if (!place.filesystem->Mounted())
+            return std::string("this machine does not allow mounting a filesystem");
+        place.path = place.filesystem->file(QStringLiteral("UserData.s3db"));
+        return QFile::copy(seed, place.path) ? std::string() : std::string("the copy failed");
+    };
+    const auto failing = [&](FailingFiles::Failure failure) -> Prepare {
+        return [&inFolder, failure](Place& place, const QString& seed) {
+            const std::string refused = inFolder(place, seed);
+            place.failing = std::make_unique<FailingFiles>(failure);
+            return refused;
+        };
+    };
+    const QString fullDisk = QStringLiteral("Disco pieno: non c'è spazio per usare il file (disk I/O error). Il file è "
+                                            "stato lasciato com'è");
+    const QString cannotRead = QStringLiteral("il file non si può aprire o leggere in questo momento (%1). Il file "
+                                              "è stato lasciato com'è");
+    const struct {
+        const char* name;
+        Prepare prepare;
+        QString words;  // how the problem begins
+    } cases[] = {
+        {"full small filesystem",
+         [&](Place& place, const QString& seed) {
+             const std::string refused = onSmallFilesystem(place, seed);
+             return refused.empty() && !place.filesystem->Fill() ? std::string("the filesystem kept room") : refused;
+         },
+         fullDisk},
+        {"full disk, failing files", failing(FailingFiles::Failure::DiskFull), fullDisk},
+        {"read-only filesystem",
+         [&](Place& place, const QString& seed) {
+             const std::string refused = onSmallFilesystem(place, seed);
+             return refused.empty() && !place.filesystem->MakeReadOnly() ? std::string("the remount failed") : refused;
+         },
+         cannotRead.arg(QLatin1String("unable to open database file"))},
+        {"unreadable file",
+         [&](Place& place, const QString& seed) {
+             const std::string refused = inFolder(place, seed);
+             if (::geteuid() == 0)
+                 return std::string("root reads a file that nobody may read");
+             QFile::setPermissions(place.path, QFileDevice::Permissions());
+             return refused;
+         },
+         cannotRead.arg(QLatin1String("unable to open database file"))},
+        {"read error, failing files", failing(FailingFiles::Failure::ReadError),
+         cannotRead.arg(QLatin1String("disk I/O error"))},
+        {"file that cannot be opened, failing files", failing(FailingFiles::Failure::CannotOpen),
+         cannotRead.arg(QLatin1String("unable to open database file"))},
+        {"file locked by another program",
+         [&](Place& place, const QString& seed) {
+             const std::string refused = inFolder(place, seed);
+             place.holder = std::make_unique<DbSQLite>();
+             place.holder->SetDatabaseFile(place.path);
+             const bool held = place.holder->Connect() &&
+                               place.holder->SQLExecute(QStringLiteral("pragma locking_mode = exclusive; begin exclusive; "
+                                                                       "create table IM99_TIENE (X INTEGER);"));
+             return held ? refused : std::string("the lock was not taken");
+         },
+         cannotRead.arg(QLatin1String("database is locked"))},
+    };
+    TempFolder seeds;
+    const QString user = SeedFile(seeds, QStringLiteral("user.s3db"), SeedDatabases::CreateUserDatabase);
+    {
+        // Opened once by the program, the file keeps its changes in a write-ahead log, whose
+        // index a reader builds beside it.
+        DbSQLite program;
+        program.SetDatabaseFile(user);
+        ASSERT_TRUE(program.Connect());
+    }
+    const QList<DatabaseCheck::Table> schema = DatabaseCheck::Schema(SeedDatabases::UserSchemaSql());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place place;
+        const std::string refused = c.prepare(place, user);
+        if (!refused.empty()) {
+            std::printf("[ NOT BUILT ] %s: %s\n", c.name, refused.c_str());
+            continue;
+        }
+        const QByteArray before = FileBytes(place.path);
+
+        DbSQLite db;
+        db.SetDatabaseFile(place.path);
+        db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+        if (db.Connect())
+            db.SQLExecute(QStringLiteral("pragma busy_timeout = 0;"));
+        const QString problem = DatabaseCheck::Problem(db, schema);
+        db.Close();
+        place.holder.reset();
+        place.failing.reset();
+
+        EXPECT_TRUE(problem.startsWith(c.words)) << problem.toStdString();
+        EXPECT_FALSE(problem.contains(QStringLiteral("danneggiato"))) << problem.toStdString();
+        EXPECT_EQ(FileBytes(place.path), before);
     }
 }

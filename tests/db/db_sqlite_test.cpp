@@ -293,11 +293,11 @@ TEST(WriteFailure, AFullDatabaseIsSaidAsAFullDiskAndOtherErrorsWithSQLitesWords)
         QStringLiteral("pragma max_page_count = %1").arg(pages->IntegerValue(QStringLiteral("page_count")))));
     const QString big(100000, QLatin1Char('x'));
     EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values (?)"), {big}));
-    EXPECT_TRUE(DiscoPieno(fixture.db.ErrorCode()));
+    EXPECT_TRUE(DiscoPieno(fixture.db));
     EXPECT_TRUE(MotivoScritturaFallita(fixture.db).startsWith(QStringLiteral("Disco pieno")));
 
     EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into MISSING (X) values (1)")));
-    EXPECT_FALSE(DiscoPieno(fixture.db.ErrorCode()));
+    EXPECT_FALSE(DiscoPieno(fixture.db));
     const QString motivo = MotivoScritturaFallita(fixture.db);
     EXPECT_TRUE(motivo.startsWith(QStringLiteral("Errore del database (1 - ")));
     EXPECT_TRUE(motivo.contains(QStringLiteral("MISSING")));
