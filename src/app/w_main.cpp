@@ -355,7 +355,7 @@ void wMain::cmdTestStampa_Action()
 {
     deselectOtherTabs(cmdTestStampa);
     cntImpStampa->LoadSettings();
-    cntImpStampa->txtZoomX->setFocus();
+    cntImpStampa->SpostaFocus(cntImpStampa->txtZoomX);
     tbPage->setCurrentIndex(4);
 }
 

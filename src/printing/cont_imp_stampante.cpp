@@ -349,7 +349,7 @@ bool contImpStampante::SaveSettings()
                           rifiuti.join(QLatin1Char('\n'))
                               + QStringLiteral("\n\nI campi indicati mostrano di nuovo il valore salvato."),
                           false);
-        m_campi[rifiutati.first()]->setFocus();
+        SpostaFocus(m_campi[rifiutati.first()]);
         return false;
     }
     if (userDB::Update_IM01(rec) == userDB::Update_IM01_Result::Failed) {
@@ -401,6 +401,15 @@ bool contImpStampante::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return PageContainer::eventFilter(watched, event);
+}
+
+void contImpStampante::SpostaFocus(QLineEdit* campo)
+{
+    campo->setFocus();
+    for (size_t i = 0; i < m_campi.size(); ++i) {
+        if (m_campi[i] == campo)
+            campo_GotFocus(i);
+    }
 }
 
 void contImpStampante::campo_GotFocus(size_t index)

@@ -37,6 +37,10 @@ public:
     // The guide shown on the slip picture: the code of the field that last had the focus,
     // -1 while none has had it.
     qint64 iCurrfocus = -1;
+    // Gives one of the fields the focus and shows its guide at once. A window that is not
+    // active (a message has just closed, or the page is not shown yet) tells a field that it
+    // has the focus only later, or not at all: the guide must not wait for it.
+    void SpostaFocus(QLineEdit* campo);
 
     RectangleShape* rct(int index) const { return m_rct.at(static_cast<size_t>(index)); }
     QLabel* lbl(int index) const { return m_lbl.at(static_cast<size_t>(index)); }

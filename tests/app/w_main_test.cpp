@@ -175,9 +175,11 @@ TEST(wMain, TheSettingsTabLoadsTheStoredCalibrationAndFocusesTheFirstField)
     // Edits that were not saved give way to the stored values at the next press.
     zoomX->setText(QStringLiteral("9"));
     w.cntImpStampa->txtColAlt->setFocus();
+    EXPECT_EQ(w.cntImpStampa->iCurrfocus, 4);
     w.cmdTestStampa->Push();
     EXPECT_EQ(zoomX->text(), QStringLiteral("1.2500"));
     EXPECT_EQ(QApplication::focusWidget(), zoomX);
+    EXPECT_EQ(w.cntImpStampa->iCurrfocus, 0);
 }
 
 TEST(wMain, ClickingTheSelectedTabDoesNothing)

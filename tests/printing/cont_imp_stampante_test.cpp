@@ -164,20 +164,24 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
         const char* column;
         std::optional<double> stored;  // none: refused, the stored value stays
         const char* shown;             // at the next load, or at once after a refusal
+        const char* caption;           // of a refused field, as the message names it
+        qint64 guide;                  // of a refused field, shown as it gets the focus back
     } cases[] = {
-        {&contImpStampante::txtSchedLarg, "99.26", "IM01_SCHED_LARGHEZZA", 99.26, "99.26"},
-        {&contImpStampante::txtOffsetX, "1,5", "IM01_OFFSET_LEFT", 1.5, "1.50"},
-        {&contImpStampante::txtOffsetY, "-2", "IM01_OFFSET_TOP", -2, "-2.00"},
-        {&contImpStampante::txtZoomX, "1.012345", "IM01_ZOOMX", 1.0123, "1.0123"},
-        {&contImpStampante::txtColAlt, "22.46", "IM01_COL_ALTEZZA", 22.5, "22.5"},
-        {&contImpStampante::txtExtraIniY, " 0 ", "IM01_EXTRA_Y", 0, "0.00"},
-        {&contImpStampante::txtZoomY, "abc", "IM01_ZOOMY", std::nullopt, "1.0011"},
-        {&contImpStampante::txtZoomX, "0", "IM01_ZOOMX", std::nullopt, "1.0111"},
-        {&contImpStampante::txtSchedAlt, "-220", "IM01_SCHED_ALTEZZA", std::nullopt, "220.00"},
-        {&contImpStampante::txtColLarg, "0.04", "IM01_COL_LARGHEZZA", std::nullopt, "75.0"},
-        {&contImpStampante::txtMarcLarg, "2.5 mm", "IM01_MARC_LARGHEZZA", std::nullopt, "2.90"},
-        {&contImpStampante::txtMarcAlt, "", "IM01_MARC_ALTEZZA", std::nullopt, "1.70"},
-        {&contImpStampante::txtMarcDistX, "1e5", "IM01_MARC_DIST_X", std::nullopt, "4.95"},
+        {&contImpStampante::txtSchedLarg, "99.26", "IM01_SCHED_LARGHEZZA", 99.26, "99.26", nullptr, -1},
+        {&contImpStampante::txtOffsetX, "1,5", "IM01_OFFSET_LEFT", 1.5, "1.50", nullptr, -1},
+        {&contImpStampante::txtOffsetY, "-2", "IM01_OFFSET_TOP", -2, "-2.00", nullptr, -1},
+        {&contImpStampante::txtZoomX, "1.012345", "IM01_ZOOMX", 1.0123, "1.0123", nullptr, -1},
+        {&contImpStampante::txtColAlt, "22.46", "IM01_COL_ALTEZZA", 22.5, "22.5", nullptr, -1},
+        {&contImpStampante::txtExtraIniY, " 0 ", "IM01_EXTRA_Y", 0, "0.00", nullptr, -1},
+        {&contImpStampante::txtZoomY, "abc", "IM01_ZOOMY", std::nullopt, "1.0011", "Zoom in altezza (%)", 0},
+        {&contImpStampante::txtZoomX, "0", "IM01_ZOOMX", std::nullopt, "1.0111", "Zoom in larghezza (%)", 0},
+        {&contImpStampante::txtSchedAlt, "-220", "IM01_SCHED_ALTEZZA", std::nullopt, "220.00", "Altezza schedina (mm)", 2},
+        {&contImpStampante::txtColLarg, "0.04", "IM01_COL_LARGHEZZA", std::nullopt, "75.0", "Larghezza colonna (mm)", 3},
+        {&contImpStampante::txtMarcLarg, "2.5 mm", "IM01_MARC_LARGHEZZA", std::nullopt, "2.90",
+         "Larghezza marcatore (mm)", 8},
+        {&contImpStampante::txtMarcAlt, "", "IM01_MARC_ALTEZZA", std::nullopt, "1.70", "Altezza marcatore (mm)", 9},
+        {&contImpStampante::txtMarcDistX, "1e5", "IM01_MARC_DIST_X", std::nullopt, "4.95",
+         "Distanza marcatori orizzontale", 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -190,6 +194,13 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
         // Another field's edit goes with the save, or stays unsaved in its field.
         p.type(p.page.txtColIniY, QStringLiteral("31"));
         p.type(p.page.*c.field, QString::fromUtf8(c.typed));
+        p.focus(p.page.txtColIniY);
+        // The message that names a refused field holds the activation when it has just closed:
+        // the field gets the focus back in a window that is not active.
+        QWidget message;
+        message.show();
+        QApplication::setActiveWindow(&message);
+        ASSERT_FALSE(p.page.isActiveWindow());
         p.page.cmdSalvaImpStampa->Push();
         const double colIniY = database.Scalar(QStringLiteral("select IM01_COL_INI_Y from IM01_IMP_STAMPANTE")).toDouble();
         if (c.stored) {
@@ -203,11 +214,13 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
             EXPECT_DOUBLE_EQ(colIniY, 30) << "nothing is stored";
             ASSERT_EQ(messages.calls.size(), 1);
             EXPECT_EQ(messages.calls[0].message, QStringLiteral("Impostazioni non salvate"));
-            const QLabel* caption = p.page.lbl(static_cast<int>(
-                std::find(p.page.Campi().begin(), p.page.Campi().end(), p.page.*c.field) - p.page.Campi().begin()) + 2);
-            EXPECT_TRUE(messages.calls[0].explanation.startsWith(caption->text() + QStringLiteral(": ")))
+            EXPECT_TRUE(messages.calls[0].explanation.startsWith(QString::fromUtf8(c.caption) + QStringLiteral(": ")))
                 << qPrintable(messages.calls[0].explanation);
             EXPECT_EQ(p.page.txtColIniY->text(), QStringLiteral("31")) << "the other edits stay in their fields";
+            // The refused field has the focus back, and the slip shows its guide, not the one of
+            // the field that had the focus before.
+            EXPECT_EQ(p.page.focusWidget(), p.page.*c.field);
+            EXPECT_EQ(p.page.iCurrfocus, c.guide);
         }
         EXPECT_EQ((p.page.*c.field)->text(), QString::fromUtf8(c.shown));
     }
@@ -215,39 +228,27 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
 
 TEST(contImpStampante, AFailedWriteIsSaidAndThePageShowsWhatIsStored)
 {
-    const struct {
-        bool testPrint;
-        bool fullDisk;
-    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.testPrint) + " " + std::to_string(c.fullDisk));
-        UserDatabase database;
-        if (c.fullDisk) {
-            // Each save also writes a row larger than the free pages the database may still take.
-            database.Exec(QStringLiteral("create table PIENO (X)"));
-            database.Exec(QStringLiteral("create trigger RIEMPI before update on IM01_IMP_STAMPANTE "
-                                         "begin insert into PIENO values (zeroblob(100000)); end"));
-            database.Exec(QStringLiteral("pragma max_page_count = ")
-                          + database.Scalar(QStringLiteral("pragma page_count")).toString());
-        } else {
-            database.Exec(QStringLiteral("create trigger BLOCCA before update on IM01_IMP_STAMPANTE "
-                                         "begin select raise(abort, 'scrittura bloccata'); end"));
-        }
-        TempFolder folder;
-        FakePrintDialogs dialogs(folder.file(QStringLiteral("prova.pdf")), QPageLayout());
-        FakeDialogs messages;
-        Page p;
-        p.page.LoadSettings();
-        p.type(p.page.txtOffsetX, QStringLiteral("3.25"));
-        (c.testPrint ? p.page.cmdStampaDiProva : p.page.cmdSalvaImpStampa)->Push();
+    for (const bool testPrint : {false, true}) {
+        for (const ScritturaImpossibile& scrittura : kScrittureImpossibili) {
+            SCOPED_TRACE(std::string(testPrint ? "test print, " : "save, ") + scrittura.nome);
+            UserDatabase database;
+            (database.*scrittura.forza)();
+            TempFolder folder;
+            FakePrintDialogs dialogs(folder.file(QStringLiteral("prova.pdf")), QPageLayout());
+            FakeDialogs messages;
+            Page p;
+            p.page.LoadSettings();
+            p.type(p.page.txtOffsetX, QStringLiteral("3.25"));
+            (testPrint ? p.page.cmdStampaDiProva : p.page.cmdSalvaImpStampa)->Push();
 
-        EXPECT_DOUBLE_EQ(database.Scalar(QStringLiteral("select IM01_OFFSET_LEFT from IM01_IMP_STAMPANTE")).toDouble(), 1.6);
-        EXPECT_EQ(p.texts(), kShipped) << "the page shows what is stored";
-        ASSERT_EQ(messages.calls.size(), 1);
-        EXPECT_EQ(messages.calls[0].message, QStringLiteral("Salvataggio non riuscito"));
-        EXPECT_EQ(messages.calls[0].explanation.contains(QStringLiteral("Disco pieno")), c.fullDisk)
-            << qPrintable(messages.calls[0].explanation);
-        EXPECT_TRUE(dialogs.calls.isEmpty()) << "no test page with values that were not saved";
+            EXPECT_DOUBLE_EQ(database.Scalar(QStringLiteral("select IM01_OFFSET_LEFT from IM01_IMP_STAMPANTE")).toDouble(), 1.6);
+            EXPECT_EQ(p.texts(), kShipped) << "the page shows what is stored";
+            ASSERT_EQ(messages.calls.size(), 1);
+            EXPECT_EQ(messages.calls[0].message, QStringLiteral("Salvataggio non riuscito"));
+            EXPECT_TRUE(messages.calls[0].explanation.contains(QString::fromUtf8(scrittura.motivo)))
+                << qPrintable(messages.calls[0].explanation);
+            EXPECT_TRUE(dialogs.calls.isEmpty()) << "no test page with values that were not saved";
+        }
     }
 }
 
