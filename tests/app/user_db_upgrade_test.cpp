@@ -176,7 +176,7 @@ TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
     EXPECT_FALSE(outcome.versionWritten);
     EXPECT_FALSE(QFile::exists(ini + QStringLiteral("UserData.s3db")));
     EXPECT_FALSE(log.lines().isEmpty());
-    EXPECT_TRUE(outcome.problem.startsWith(QStringLiteral("il file non si apre"))) << outcome.problem.toStdString();
+    EXPECT_TRUE(outcome.problem.startsWith(QStringLiteral("il file non si può aprire o leggere"))) << outcome.problem.toStdString();
 }
 
 TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
@@ -274,22 +274,31 @@ TEST(UserDbUpgrade, MissingColumnsAreNamedUnlessTheUpgradeAddsThem)
                       QStringLiteral("nella tabella %1 manca la colonna %2.").arg(QLatin1String(table), QLatin1String(column)));
     }
 
+    // A version past an upgrade's bound must already hold that upgrade's columns.
+    const QString withoutGroups = QStringLiteral("nella tabella SS01_SISTEMI mancano le colonne %1.")
+                                      .arg(groupColumns().join(QStringLiteral(", ")));
     const struct {
         const char* name;
         std::optional<QString> version;
         QStringList present;
-        const char* problem;  // empty when the file is accepted
+        QString problem;  // empty when the file is accepted
     } upgrades[] = {
         {"5.10 without a fixed number", QStringLiteral("5.10"), allColumns.mid(1),
-         "nella tabella SS01_SISTEMI manca la colonna SS01_FISSA1."},
+         QStringLiteral("nella tabella SS01_SISTEMI manca la colonna SS01_FISSA1.")},
         {"2.13 without the fixed numbers", QStringLiteral("2.13"), {},
-         "nella tabella SS01_SISTEMI mancano le colonne SS01_FISSA1, SS01_FISSA1_NUM, SS01_FISSA2, SS01_FISSA2_NUM."},
-        {"no version table, none of the upgrade's columns", std::nullopt, {}, ""},
-        {"1.00, none of the upgrade's columns", QStringLiteral("1.00"), {}, ""},
-        {"2.13 without the groups", QStringLiteral("2.13"), kFixedColumns, ""},
+         QStringLiteral("nella tabella SS01_SISTEMI mancano le colonne SS01_FISSA1, SS01_FISSA1_NUM, SS01_FISSA2, "
+                        "SS01_FISSA2_NUM.")},
+        {"2.14 without the groups", QStringLiteral("2.14"), kFixedColumns, withoutGroups},
+        {"4.00 without the groups", QStringLiteral("4.00"), kFixedColumns, withoutGroups},
+        {"1.01 without the fixed numbers", QStringLiteral("1.01"), groupColumns(),
+         QStringLiteral("nella tabella SS01_SISTEMI mancano le colonne SS01_FISSA1, SS01_FISSA1_NUM, SS01_FISSA2, "
+                        "SS01_FISSA2_NUM.")},
+        {"no version table, none of the upgrade's columns", std::nullopt, {}, QString()},
+        {"1.00, none of the upgrade's columns", QStringLiteral("1.00"), {}, QString()},
+        {"2.13 without the groups", QStringLiteral("2.13"), kFixedColumns, QString()},
     };
     for (const auto& c : upgrades) {
         SCOPED_TRACE(c.name);
-        expectProblem(c.version, c.present, nullptr, nullptr, QString::fromLatin1(c.problem));
+        expectProblem(c.version, c.present, nullptr, nullptr, c.problem);
     }
 }

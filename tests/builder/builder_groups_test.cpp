@@ -1,6 +1,7 @@
 #include "builder/cont_crea_sistema.h"
 #include "builder/w_gruppi_numeri.h"
 #include "builder_page.h"
+#include "support/colour_contrast.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace
@@ -35,21 +35,6 @@ void WithDialog(const std::function<void(wGruppiNumeri&)>& steps, const std::fun
     });
     show();
     EXPECT_TRUE(seen);
-}
-
-// The contrast ratio of two colours, from 1 (alike) to 21 (black on white).
-double Contrast(QColor a, QColor b)
-{
-    const auto luminance = [](QColor c) {
-        const auto linear = [](int channel) {
-            const double v = channel / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue()) + 0.05;
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return std::max(la, lb) / std::min(la, lb);
 }
 
 void Type(QLineEdit* field, const QString& text)
@@ -118,7 +103,7 @@ TEST(wGruppiNumeriDialog, EveryNumberReadsOnItsCellWhateverItsState)
         double label = 1;
         for (int x = left + 3; x < left + cw - 2; ++x)
             for (int y = 3; y < ch - 2; ++y)
-                label = std::max(label, Contrast(board.pixelColor(x, y), fill));
+                label = std::max(label, ColourContrast::Ratio(board.pixelColor(x, y), fill));
         EXPECT_GE(label, c.least) << c.state;
     }
 }

@@ -203,7 +203,7 @@ TEST(UserStoreSystems, ColumnsComeBackInColumnOrderForTheirOwnSystemOnly)
     ASSERT_NE(primo, secondo);
 
     const std::vector<ClsColonna> colonne = leggi(primo);
-    EXPECT_EQ(ncol(colonne), (std::vector<qint64>{1, 2, 3}));
+    ASSERT_EQ(ncol(colonne), (std::vector<qint64>{1, 2, 3}));
     EXPECT_EQ(colonne[2].Num1, 4);
     EXPECT_EQ(colonne[2].Num5, 55);
     EXPECT_EQ(ncol(leggi(primo, 2)), (std::vector<qint64>{1, 2}));
@@ -226,7 +226,9 @@ TEST(UserStoreSystems, ColumnsComeBackInColumnOrderForTheirOwnSystemOnly)
     EXPECT_EQ(ncol(senzaChiavi), (std::vector<qint64>{1, 2, 3}));
     EXPECT_EQ(senzaChiavi[2].Num1, 4);
     EXPECT_EQ(senzaChiavi[2].Num5, 55);
-    EXPECT_EQ(userDB::GetRs_SS02_Colonne(secondo)->Record().SS02_ID, -1);
+    const auto senzaChiave = userDB::GetRs_SS02_Colonne(secondo);
+    ASSERT_TRUE(senzaChiave);
+    EXPECT_EQ(senzaChiave->Record().SS02_ID, -1);
     EXPECT_FALSE(userDB::GetRs_SS02_Colonne(secondo + 100));
 }
 

@@ -263,11 +263,7 @@ TEST(contSistemiSalvati, AFullDiskIsSaidWhenDeletingOrRenamingFails)
     SavedPage p;
     const qint64 key = SaveSystem("Pieno", QDate(2024, 3, 5), "1,2,3,4,5", {ColonnaOrdinata(1, {1, 2, 3, 4, 5})});
     p.page.RefreshData(key);
-    // Every change of the header writes a large row of its own into a database that may not grow.
-    p.db.Exec("create table RIEMPI (X)");
-    p.db.Exec("create trigger riempi_d before delete on SS01_SISTEMI begin insert into RIEMPI values (zeroblob(100000)); end");
-    p.db.Exec("create trigger riempi_u before update on SS01_SISTEMI begin insert into RIEMPI values (zeroblob(100000)); end");
-    p.db.Exec(QStringLiteral("pragma max_page_count = %1").arg(p.db.Scalar("pragma page_count").toLongLong()));
+    p.db.FillDisk();
     p.dialogs.answer = true;
 
     p.page.cmdEliminaSistema->Push();

@@ -373,23 +373,32 @@ TEST(wSync, RefusedBlocksGetAFewLinesAndOneCountAndTheBarEndsFull)
 TEST(wSync, ADrawThatFindsTheDiskFullSaysSoAndKeepsTheDrawsBeforeIt)
 {
     WindowFixture f;
+    // Room for a few draws with their statistics, far from 300.
     const auto pages = f.archive.db.SQLSelect(QStringLiteral("pragma page_count"));
     ASSERT_TRUE(pages.has_value());
     ASSERT_TRUE(f.archive.db.SQLExecute(
-        QStringLiteral("pragma max_page_count = %1").arg(pages->IntegerValue(QStringLiteral("page_count")))));
+        QStringLiteral("pragma max_page_count = %1").arg(pages->IntegerValue(QStringLiteral("page_count")) + 12)));
     f.server.Serve(kProgramPath, {200, "[]", 0, false});
-    f.servePage(RandomDraws(300));
+    const std::vector<ParsedDraw> draws = RandomDraws(300);
+    f.servePage(draws);
     ASSERT_TRUE(f.runToEnd());
+    const qint64 stored = f.draws();
+    ASSERT_GT(stored, 0) << "the draws before the full disk are kept";
+    ASSERT_LT(stored, 300);
+
     const QStringList lines = f.window.LogLines();
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Estrazione del \\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d non salvata:$"))
-                    .match(lines[lines.size() - 3])
-                    .hasMatch())
-        << lines.mid(lines.size() - 4).join(" / ").toStdString();
+    const ParsedDraw& failed = draws[static_cast<size_t>(stored)];
+    EXPECT_EQ(lines[lines.size() - 3],
+              QStringLiteral("Estrazione del ") + DrawLogText(failed.DateTime()) + QStringLiteral(" non salvata:"));
     EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("Disco pieno: "))) << lines[lines.size() - 2].toStdString();
     EXPECT_EQ(lines.last(), QStringLiteral("Fine Aggiornamento."));
-    const qint64 stored = f.draws();
-    EXPECT_LT(stored, 300);
+    // The oldest draws are the ones stored, each whole, up to the one that found the disk full.
+    const ParsedDraw& last = draws[static_cast<size_t>(stored - 1)];
+    EXPECT_EQ(f.archive.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI where ES01_DATA || ' ' || ES01_ORA "
+                                              "<= '%1 %2'")
+                                   .arg(last.date.toString(Qt::ISODate), last.StoredTime())),
+              stored);
     EXPECT_EQ(f.archive.scalar(QStringLiteral("select UP01_LAST_COUNTER from UP01_SYNC")), stored);
     EXPECT_EQ(f.archive.scalar(QStringLiteral("select count(*) from ES04_STATS")), stored);
 }
