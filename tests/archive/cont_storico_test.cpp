@@ -261,6 +261,8 @@ TEST(contStorico, AtTheLeastWindowSizeEveryCaptionAndEveryPrizeStaysReadable)
         p.page.resize(size);
         ASSERT_EQ(p.page.size(), size);
         const std::string where = PageLayout::Where(size);
+        PageLayout::ExpectCaptionsFit(p.page);
+        PageLayout::ExpectControlsApart(p.page);
 
         // Every column of the draws keeps room for its caption; the columns scroll where the
         // grid is narrower than they are, and only then.
