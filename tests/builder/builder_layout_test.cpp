@@ -329,12 +329,15 @@ TEST(BuilderLayout, TheDesignedSizeKeepsTheRunAreaAndTheResetButtonAsDesigned)
         {page.cmdVisualRidotto, {935, 292, 320, 30}},   {page.cmdSalvaSistema, {935, 684, 320, 30}},
         {page.lblColSistMat, {935, 100, 215, 28}},      {page.lblColMatriceNum, {1155, 100, 100, 28}},
         {page.lblColSistRid, {935, 235, 215, 28}},      {page.lblColRidottoNum, {1155, 235, 100, 28}},
-        {page.cmdAzzeraCondizioni, {403, 576, 160, 30}},
+        {page.cmdAzzeraCondizioni, {403, 576, 160, 30}}, {page.chkGrpNum3, {729, 502, 160, 20}},
+        {page.sldDistanzaMax, {425, 267, 468, 24}},      {page.ln2, {923, 34, 1, 674}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(c.control->geometry(), c.design) << qPrintable(c.control->objectName());
     for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly))
         EXPECT_EQ(button->TextSize, 14) << qPrintable(button->objectName());
+    for (const ToggleBox* box : page.findChildren<ToggleBox*>(Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(box->TextSize, 14) << qPrintable(box->objectName());
 }
 
 TEST(BuilderLayout, AStageCaptionCutToItsRoomShowsWholeInItsTooltip)
