@@ -1,5 +1,6 @@
 #include "builder/builder_result_grid.h"
 
+#include "builder/combinations.h"
 #include "builder/system_grid_model.h"
 #include "common/numeric_text.h"
 #include "ui/control_style.h"
@@ -9,7 +10,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,9 +76,22 @@ void GrigliaSistema::applicaLarghezze()
     for (int colonna = 0; colonna < ModelloSistema::kColonne; ++colonna)
         setColumnWidth(colonna, ModelloSistema::kLarghezze[static_cast<size_t>(colonna)]);
     // A system of millions of columns numbers them with seven digits.
-    const int necessaria = ControlStyle::DigitsWidth(fontMetrics(), m_modello->TestoColPiuLungo()) + 2 * kMargineTesto;
-    if (necessaria > columnWidth(0))
-        setColumnWidth(0, necessaria);
+    setColumnWidth(0, larghezzaCol(m_modello->TestoColPiuLungo()));
+}
+
+int GrigliaSistema::larghezzaCol(const QString& testo) const
+{
+    return std::max(ModelloSistema::kLarghezze[0], ControlStyle::DigitsWidth(fontMetrics(), testo) + 2 * kMargineTesto);
+}
+
+int GrigliaSistema::LarghezzaNumeri() const
+{
+    ClsColonna ultima;
+    ultima.ID = Combinazioni::Binomiale(55, 5);
+    int larghezza = larghezzaCol(ModelloSistema::TestoCella(ultima, 0));
+    for (size_t colonna = 1; colonna <= 5; ++colonna)
+        larghezza += ModelloSistema::kLarghezze[colonna];
+    return larghezza + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void GrigliaSistema::changeEvent(QEvent* event)

@@ -52,6 +52,11 @@ public:
     // Where the marks come from; none are drawn until it is set.
     void SetMarche(std::function<MarcheGriglia()> marche) { m_marche = std::move(marche); }
 
+    // The width at which the grid shows "Col." and the five numbers whole, without scrolling
+    // across, whatever system it shows: frame and vertical scroll bar included, "Col." as
+    // wide as the last column of the integral system of the 55 numbers needs.
+    int LarghezzaNumeri() const;
+
     // The selected row, -1 when none.
     int SelectedRow() const;
     // Paints a cell's background with its marks and divider; (0, 0) is the cell's top-left
@@ -68,6 +73,8 @@ protected:
 private:
     // The designed widths; "Col." wider when its longest number needs it.
     void applicaLarghezze();
+    // The width of "Col." for a column number's text: as designed, or wider for a long number.
+    int larghezzaCol(const QString& testo) const;
 
     ModelloSistema* m_modello;
     std::function<MarcheGriglia()> m_marche;

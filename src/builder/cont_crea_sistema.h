@@ -77,10 +77,13 @@ public:
     void AggiornaLabel();
     // The example line under the least-gap slider, from the slider's value.
     void CambiaEsempioDistanzaMin();
-    // Places the three separator lines for the page's height.
+    // Places the three separator lines for the page's height; where the conditions narrow,
+    // the line at their right and the one under them follow.
     void ResizeLine();
     // On a page smaller than designed, gives room to what its anchors leave too little: the
-    // run buttons' captions, the stage captions beside their counts and the reset button.
+    // conditions narrow so that the result grid shows its column numbers and five numbers
+    // whole, their captions set smaller where they would not fit; the run buttons' captions,
+    // the stage captions beside their counts and the reset button.
     void ResizeObjects();
 
     // Every condition box unticked, the groups emptied and off (least 0, largest 1), the range
@@ -288,7 +291,21 @@ private:
         QList<qint64>& numeri;
     };
 
+    // A control's designed place across the page and its text's designed size.
+    struct Disegno {
+        QWidget* control;
+        int x;
+        int larghezza;
+        qint64 dimensione = 0;
+    };
+
     void CreateControls();
+    // Keeps the designed places of what narrows below the designed width.
+    void RegistraDisegno();
+    // How much of their designed width the conditions give up at the page's width.
+    int CedeCondizioni() const;
+    // The conditions' captions at the sizes that fit their narrowed controls.
+    void AdattaDidascalieCondizioni();
     void BindEvents();
     void BindConditionEvents();
     // In the order in which the lock enables their inputs.
@@ -330,6 +347,10 @@ private:
     void MostraSistemaPronto(bool pronto);
     MarcheGriglia MarcheAttuali() const;
 
+    // The controls between the two separators of the conditions, and those of the run area
+    // that follow its left edge.
+    QList<Disegno> m_condizioni;
+    QList<Disegno> m_corsia;
     QList<CampoCondizione> m_campi;
     ElaborazioneSistema* m_elaborazione = nullptr;
     std::function<std::optional<QString>(const QString&)> m_nameAsker;

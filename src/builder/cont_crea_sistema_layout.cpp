@@ -4,6 +4,7 @@
 
 #include "builder/builder_result_grid.h"
 #include "builder/combinations.h"
+#include "builder/condition_limits.h"
 #include "builder/shortened_label.h"
 #include "db/sql_literals.h"
 #include "ui/anchors.h"
@@ -23,6 +24,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -33,6 +36,15 @@ constexpr Qt::Edges kLTR = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kLB = Qt::LeftEdge | Qt::BottomEdge;
 
 const QStringList kAzioni = {QStringLiteral("Seleziona"), QStringLiteral("Deseleziona"), QStringLiteral("Disabilita")};
+
+// The separators at the left and the right of the conditions, as ResizeLine places them.
+constexpr int kLn1 = 390;
+constexpr int kLn2 = 923;
+// The result grid's designed place; its left edge is the run area's.
+constexpr QRect kGrigliaSistema(935, 330, 320, 344);
+// Below the designed width the conditions give up room first, up to this much, before the
+// run area narrows.
+constexpr int kCedeCondizioni = 100;
 
 // The reset button's designed place, and where it stands on a page too short to keep it above
 // the board's counters: in the free room between the twins and the first fixed number.
@@ -198,11 +210,13 @@ int LarghezzaComoda(const CustButton* button)
     return button->CaptionWidth(kDimensioneDidascalia) + 2 * kMargineComodo;
 }
 
-void ImpostaDidascalia(CustButton* button, qint64 size)
+// A drawn button's or box's caption at a text size.
+template <typename Control>
+void ImpostaDidascalia(Control* control, qint64 size)
 {
-    if (button->TextSize != size) {
-        button->TextSize = size;
-        button->update();
+    if (control->TextSize != size) {
+        control->TextSize = size;
+        control->update();
     }
 }
 
@@ -237,6 +251,67 @@ void AdattaRigaFase(QLabel* fase, QLabel* conteggio)
     const int larghezza = std::max(piuLargo, std::min(spazio - kLarghezzaFase, kLarghezzaConteggio));
     conteggio->setGeometry(destra - larghezza, conteggio->y(), larghezza, conteggio->height());
     fase->resize(spazio - larghezza, fase->height());
+}
+
+// Where a place designed at x between the conditions' two separators stands once they gave
+// up `cede` pixels: everything between them narrows alike.
+int Restringi(int x, int cede)
+{
+    constexpr int ampiezza = kLn2 - kLn1;
+    return kLn1 + ((x - kLn1) * (ampiezza - cede) + ampiezza / 2) / ampiezza;
+}
+
+QRect Restringi(const QRect& disegno, int cede)
+{
+    const int x = Restringi(disegno.x(), cede);
+    return QRect(x, disegno.y(), Restringi(disegno.x() + disegno.width(), cede) - x, disegno.height());
+}
+
+// The designed size of a control's text; 0 for a control without one.
+qint64 DimensioneTesto(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const CustButton*>(control))
+        return button->TextSize;
+    if (const auto* box = qobject_cast<const ToggleBox*>(control))
+        return box->TextSize;
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->font().pixelSize();
+    return 0;
+}
+
+// The size `disegnata` where the control's widest text fits its room, else the largest
+// smaller size that fits.
+qint64 DimensioneCheSta(const QWidget* control, qint64 disegnata, const QString& piuLargo)
+{
+    if (const auto* button = qobject_cast<const CustButton*>(control))
+        return button->FittingTextSize(disegnata, kMargineMinimo);
+    if (const auto* box = qobject_cast<const ToggleBox*>(control))
+        return box->FittingTextSize(disegnata, piuLargo);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    QFont font = label->font();
+    font.setPixelSize(static_cast<int>(disegnata));
+    return ControlStyle::FittingWidthFont(font, piuLargo, label->contentsRect().width()).pixelSize();
+}
+
+void ImpostaDimensione(QWidget* control, qint64 size)
+{
+    if (auto* button = qobject_cast<CustButton*>(control)) {
+        ImpostaDidascalia(button, size);
+    } else if (auto* box = qobject_cast<ToggleBox*>(control)) {
+        ImpostaDidascalia(box, size);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QFont font = label->font();
+        font.setPixelSize(static_cast<int>(size));
+        label->setFont(font);
+    }
+}
+
+// A counter's text with the largest count it can show: every number of the board.
+QString ConteggioPieno(QString testo)
+{
+    while (!testo.isEmpty() && testo.back().isDigit())
+        testo.chop(1);
+    return testo + QString::number(55);
 }
 
 }  // namespace
@@ -328,7 +403,7 @@ void contCreaSistema::CreateControls()
     prgCond = NewProgressBar(this, "prgCond", QRect(935, 215, 320, 20));
     prgRid = NewProgressBar(this, "prgRid", QRect(935, 260, 320, 20));
 
-    grdSistema = Place(new GrigliaSistema(this), "grdSistema", QRect(935, 330, 320, 344),
+    grdSistema = Place(new GrigliaSistema(this), "grdSistema", kGrigliaSistema,
                        Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     grdSistema->setFont(ControlStyle::Font(QStringLiteral("System"), 13, false));
     grdSistema->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -425,6 +500,21 @@ void contCreaSistema::CreateControls()
                               cboRiduzione,    grdSistema};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    RegistraDisegno();
+}
+
+void contCreaSistema::RegistraDisegno()
+{
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool linea = control == ln1 || control == ln2 || control == ln3;
+        if (!linea && control->x() > kLn1 && control->x() < kLn2)
+            m_condizioni.append({control, control->x(), control->width(), DimensioneTesto(control)});
+    }
+    QWidget* const corsia[] = {cmdElabora,    cboRiduzione,  cmdVisualRidotto, grdSistema,    cmdSalvaSistema,
+                               lblColSistMat, lblColSistInt, lblColSistCond,   lblColSistRid, prgMat,
+                               prgInt,        prgCond,       prgRid};
+    for (QWidget* control : corsia)
+        m_corsia.append({control, control->x(), control->width()});
 }
 
 void contCreaSistema::OpenPage()
@@ -459,17 +549,89 @@ void contCreaSistema::OpenPage()
 
 void contCreaSistema::ResizeLine()
 {
-    // The lines are placed in the page's own coordinates.
+    // The lines are placed in the page's own coordinates; the one at the right of the
+    // conditions and the one under them follow the conditions where they narrow.
     const int h = height();
-    ln1->setGeometry(390, 34, 1, h - 11 - 34);
-    ln2->setGeometry(923, 34, 1, h - 11 - 34);
-    ln3->setGeometry(400, h - 26, 913 - 400, 1);
+    const int cede = CedeCondizioni();
+    ln1->setGeometry(kLn1, 34, 1, h - 11 - 34);
+    ln2->setGeometry(Restringi(kLn2, cede), 34, 1, h - 11 - 34);
+    const int sinistra = Restringi(400, cede);
+    ln3->setGeometry(sinistra, h - 26, Restringi(913, cede) - sinistra, 1);
+}
+
+int contCreaSistema::CedeCondizioni() const
+{
+    // Nothing at the designed width or wider. Narrower, the conditions give up room first;
+    // the run area then narrows, but never below the width at which the result grid shows
+    // its column numbers and the five numbers whole: what it lacks, the conditions give up.
+    const int manca = std::max(0, kDesignSize.width() - width());
+    const int margineGriglia = kGrigliaSistema.width() - grdSistema->LarghezzaNumeri();
+    return std::clamp(manca - margineGriglia, std::min(manca, kCedeCondizioni), manca);
+}
+
+void contCreaSistema::AdattaDidascalieCondizioni()
+{
+    // The widest text a control will show: the gap captions and the example at the sliders'
+    // largest values, the counters with every number of the board in one of them.
+    const auto piuLargo = [this](const QWidget* control) {
+        if (control == chkDistanzaMin)
+            return ConditionLimits::CaptionDistanzaMin(sldDistanzaMin->maximum());
+        if (control == chkDistanzaMax)
+            return ConditionLimits::CaptionDistanzaMax(sldDistanzaMax->maximum());
+        if (control == lblDistanzaEsemp)
+            return ConditionLimits::EsempioDistanzaMin(sldDistanzaMin->maximum());
+        if (control == lblNumSel || control == lblNumDesel || control == lblNumDis)
+            return ConteggioPieno(static_cast<const QLabel*>(control)->text());
+        if (const auto* box = qobject_cast<const ToggleBox*>(control))
+            return box->Caption();
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            return label->text();
+        return QString();
+    };
+    std::map<const QWidget*, qint64> dimensioni;
+    for (const Disegno& d : std::as_const(m_condizioni)) {
+        if (d.dimensione > 0)
+            dimensioni[d.control] = DimensioneCheSta(d.control, d.dimensione, piuLargo(d.control));
+    }
+    // Captions that stand side by side take one size, the least of theirs.
+    const QList<QWidget*> insiemi[] = {
+        {chkDistanzaMin, chkDistanzaMax},
+        {chkPariDisp05, chkPariDisp14, chkPariDisp23, chkPariDisp32, chkPariDisp41, chkPariDisp50},
+        {chkGrp_01_11, chkGrp_12_22, chkGrp_23_33, chkGrp_34_44, chkGrp_45_55, chkGemelli, chkFissa1, chkFissa2},
+        {chkGrpNum1, chkGrpNum2, chkGrpNum3},
+        {cmdGrpNum1, cmdGrpNum2, cmdGrpNum3},
+        {lblNumSel, lblNumDesel, lblNumDis},
+    };
+    for (const QList<QWidget*>& insieme : insiemi) {
+        qint64 minima = dimensioni[insieme.first()];
+        for (const QWidget* control : insieme)
+            minima = std::min(minima, dimensioni[control]);
+        for (const QWidget* control : insieme)
+            dimensioni[control] = minima;
+    }
+    for (const Disegno& d : std::as_const(m_condizioni)) {
+        if (d.dimensione > 0)
+            ImpostaDimensione(d.control, dimensioni[d.control]);
+    }
 }
 
 void contCreaSistema::ResizeObjects()
 {
     // The anchors have placed the controls for the page's size; on a page smaller than
-    // designed, what would no longer fit its room is given room here.
+    // designed, what would no longer fit its room is given room here. The conditions narrow
+    // from their designed places, and the run area's left edge follows them: what is
+    // anchored to it keeps its right edge, the guarantee's label its width.
+    const int cede = CedeCondizioni();
+    for (const Disegno& d : std::as_const(m_condizioni))
+        d.control->setGeometry(Restringi(QRect(d.x, d.control->y(), d.larghezza, d.control->height()), cede));
+    const bool staSopra = kAzzeraCondizioni.bottom() + kSpazioSopraContatori < ln3->y();
+    cmdAzzeraCondizioni->setGeometry(Restringi(staSopra ? kAzzeraCondizioni : kAzzeraCondizioniRaccolto, cede));
+    AdattaDidascalieCondizioni();
+    for (const Disegno& d : std::as_const(m_corsia)) {
+        const int destra = d.control->x() + d.control->width();
+        d.control->setGeometry(d.x - cede, d.control->y(), destra - (d.x - cede), d.control->height());
+    }
+    lblRiduzione->move(grdSistema->x(), lblRiduzione->y());
     AdattaRigaElabora(cmdElabora, cmdFerma);
     for (CustButton* button : {cmdVisualRidotto, cmdSalvaSistema})
         ImpostaDidascalia(button, DimensioneAdatta(button));
@@ -477,8 +639,6 @@ void contCreaSistema::ResizeObjects()
     AdattaRigaFase(lblColSistInt, lblColIntegraliNum);
     AdattaRigaFase(lblColSistCond, lblColCondizionateNum);
     AdattaRigaFase(lblColSistRid, lblColRidottoNum);
-    const bool staSopra = kAzzeraCondizioni.bottom() + kSpazioSopraContatori < ln3->y();
-    cmdAzzeraCondizioni->setGeometry(staSopra ? kAzzeraCondizioni : kAzzeraCondizioniRaccolto);
 }
 
 void contCreaSistema::resizeEvent(QResizeEvent* event)

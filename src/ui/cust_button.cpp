@@ -21,10 +21,16 @@ int CustButton::CaptionWidth(qint64 size) const
     return QFontMetrics(ControlStyle::Font(TextFont, size, TextBold, TextUnderline)).horizontalAdvance(mCaption);
 }
 
+int CustButton::CaptionRoom() const
+{
+    // The outline is one pixel wide, on the button's outermost pixels.
+    return width() - 2;
+}
+
 qint64 CustButton::FittingTextSize(qint64 designed, int margin) const
 {
     return ControlStyle::FittingWidthFont(ControlStyle::Font(TextFont, designed, TextBold, TextUnderline), mCaption,
-                                          width() - 2 * margin)
+                                          CaptionRoom() - 2 * margin)
         .pixelSize();
 }
 

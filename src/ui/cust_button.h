@@ -28,8 +28,10 @@ public:
 
     // The caption's width at a text size, in the button's font.
     int CaptionWidth(qint64 size) const;
-    // The text size `designed` where the caption fits the button's width less `margin` at
-    // each side, else the largest smaller size that fits.
+    // The width the caption is drawn in: the button's width inside its border.
+    int CaptionRoom() const;
+    // The text size `designed` where the caption fits its room less `margin` at each side,
+    // else the largest smaller size that fits.
     qint64 FittingTextSize(qint64 designed, int margin) const;
 
     // The yellow colour set of the help buttons, in place of the blue one.

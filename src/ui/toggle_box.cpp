@@ -3,6 +3,7 @@
 #include "ui/control_style.h"
 #include "ui/pixel_shapes.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +20,22 @@ void ToggleBox::SetCaption(const QString& caption)
 {
     mCaption = caption;
     update();
+}
+
+int ToggleBox::CaptionWidth(qint64 size) const
+{
+    return QFontMetrics(ControlStyle::Font(TextFont, size, TextBold)).horizontalAdvance(mCaption);
+}
+
+int ToggleBox::CaptionRoom() const
+{
+    return static_cast<int>(width() - captionGap());
+}
+
+qint64 ToggleBox::FittingTextSize(qint64 designed, const QString& text) const
+{
+    return ControlStyle::FittingWidthFont(ControlStyle::Font(TextFont, designed, TextBold), text, CaptionRoom())
+        .pixelSize();
 }
 
 void ToggleBox::StoreValue(bool value)
@@ -68,7 +85,7 @@ void ToggleBox::paintEvent(QPaintEvent* /*event*/)
     const QSizeF extent = ControlStyle::TextExtent(font, mCaption, W);
     const qreal sw = extent.width();
     const qreal sh = extent.height();
-    const qreal x = right ? std::trunc(W - H - sw - 3 * o) : H + 3 * o;
+    const qreal x = right ? std::trunc(W - captionGap() - sw) : captionGap();
     p.setFont(font);
     p.setPen(CaptionColour());
     p.drawText(QPointF(x, (H - sh) / 2 + (sh / 4) * 3 + 1), mCaption);

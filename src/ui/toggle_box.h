@@ -33,6 +33,14 @@ public:
     // Stores the caption and repaints.
     void SetCaption(const QString& caption);
 
+    // The caption's width at a text size, in the box's font.
+    int CaptionWidth(qint64 size) const;
+    // The width the caption is drawn in: the box's width beside its mark.
+    int CaptionRoom() const;
+    // The text size `designed` where `text` fits the caption's room, else the largest smaller
+    // size that fits: a box whose caption changes fits the widest caption it will show.
+    qint64 FittingTextSize(qint64 designed, const QString& text) const;
+
     bool Value() const { return mValue; }
     virtual void SetValue(bool value) = 0;
 
@@ -60,6 +68,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The room the mark and the gap after it take beside the caption.
+    qreal captionGap() const { return height() + 3 * OffsetBorder; }
+
     QString mCaption = QStringLiteral("Button");
     bool mValue = false;
 };

@@ -1,8 +1,8 @@
 #include "archive/cont_storico.h"
-#include "app/w_main.h"
 #include "archive/cont_riepilogo.h"
 #include "archive/draw_handover.h"
 #include "fake_archive_queries.h"
+#include "support/page_layout.h"
 #include "support/widget_events.h"
 #include "ui/cust_button.h"
 #include "ui/page_container.h"
@@ -256,11 +256,13 @@ TEST(contStorico, AtTheLeastWindowSizeEveryCaptionAndEveryPrizeStaysReadable)
     Page p;
     p.page.show();
     const QSize designed = PageContainer::kDesignSize;
-    const QSize least = wMain::kMinimumSize - QSize(0, wMain::kDesignSize.height() - designed.height());
+    const QSize least = PageLayout::LeastPageSize();
     for (const QSize size : {designed, least, (designed + least) / 2}) {
         p.page.resize(size);
         ASSERT_EQ(p.page.size(), size);
-        const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        const std::string where = PageLayout::Where(size);
+        PageLayout::ExpectCaptionsFit(p.page);
+        PageLayout::ExpectControlsApart(p.page);
 
         // Every column of the draws keeps room for its caption; the columns scroll where the
         // grid is narrower than they are, and only then.

@@ -3,6 +3,7 @@
 #include "builder/cont_crea_sistema.h"
 #include "builder/run_helpers.h"
 #include "builder/shortened_label.h"
+#include "builder/system_grid_model.h"
 #include "builder_page.h"
 #include "db/sql_literals.h"
 #include "support/page_layout.h"
@@ -18,10 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -56,6 +60,48 @@ void WidestTexts(contCreaSistema& page)
     }
     page.ImpostaDistanza(page.sldDistanzaMin, page.sldDistanzaMin->maximum());
     page.ImpostaDistanza(page.sldDistanzaMax, page.sldDistanzaMax->maximum());
+    for (QLineEdit* somma : {page.txtSommaMin, page.txtSommaMax})
+        page.ScriviTesto(somma, QStringLiteral("999"));
+    for (QLineEdit* fissa : {page.txtFissa1, page.txtFissa2})
+        page.ScriviTesto(fissa, QStringLiteral("55"));
+}
+
+// The last columns of the integral system of the 55 numbers, numbered as it numbers them up
+// to 3,478,761: its longest column number, and more rows than the grid shows at once.
+ColonneCompatte UltimeColonneIntegrale()
+{
+    constexpr qint64 kRighe = 100;
+    ColonneCompatte colonne(Combinazioni::Binomiale(55, 5) - kRighe + 1);
+    for (qint64 i = 0; i < kRighe; ++i)
+        colonne.Append({51, 52, 53, 54, 55});
+    return colonne;
+}
+
+// "Col." and the five numbers stand whole inside the grid's viewport as it opens, at its left
+// edge: nothing needs scrolling across to show them.
+void ExpectNumbersWhole(const GrigliaSistema& grid, const std::string& where)
+{
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0) << where;
+    EXPECT_EQ(grid.columnViewportPosition(0), 0) << where;
+    EXPECT_LE(grid.columnViewportPosition(5) + grid.columnWidth(5), grid.viewport()->width()) << where;
+}
+
+// Where every control of the page stands and how large its text is.
+struct Place {
+    QRect geometry;
+    qint64 textSize;
+    bool operator==(const Place&) const = default;
+};
+std::map<const QWidget*, Place> Places(const QWidget& page)
+{
+    std::map<const QWidget*, Place> places;
+    for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* button = qobject_cast<const CustButton*>(control);
+        const auto* box = qobject_cast<const ToggleBox*>(control);
+        places[control] = {control->geometry(),
+                           button ? button->TextSize : box ? box->TextSize : control->font().pixelSize()};
+    }
+    return places;
 }
 
 }  // namespace
@@ -205,7 +251,7 @@ TEST(BuilderLayout, TheGuaranteeCaptionsFitTheirRoomAtTheDesignedAndTheLeastWidt
     }
 }
 
-TEST(BuilderLayout, AtTheDesignedAndTheLeastSizeNoControlOverlapsAndEveryTextFits)
+TEST(BuilderLayout, AtTheDesignedTheLeastAndAnInBetweenSizeNoControlOverlapsAndEveryTextFits)
 {
     OpenedBuilderPage opened;
     contCreaSistema& page = opened.page;
@@ -215,14 +261,48 @@ TEST(BuilderLayout, AtTheDesignedAndTheLeastSizeNoControlOverlapsAndEveryTextFit
     for (const QSize size : {PageContainer::kDesignSize, least, (PageContainer::kDesignSize + least) / 2}) {
         page.resize(size);
         ASSERT_EQ(page.size(), size);
+        const std::string where = PageLayout::Where(size);
         PageLayout::ExpectControlsApart(page, Shown);
         PageLayout::ExpectCaptionsFit(page, Shown);
         // Only a label that keeps its whole text for its tooltip may show it cut.
         for (const QLabel* label : page.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (!qobject_cast<const EtichettaAccorciata*>(label)) {
-                EXPECT_EQ(Shown(label), label->text())
-                    << PageLayout::Where(size) << qPrintable(label->objectName());
+                EXPECT_EQ(Shown(label), label->text()) << where << qPrintable(label->objectName());
             }
+        }
+        for (const QLineEdit* field : page.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), PageLayout::FieldRoom(field))
+                << where << qPrintable(field->objectName());
+        }
+    }
+}
+
+TEST(BuilderLayout, TheResultGridShowsItsColumnNumbersAndTheFiveNumbersWholeAtEverySize)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    GrigliaSistema& grid = *page.grdSistema;
+    const QSize least = PageLayout::LeastPageSize();
+    const QSize sizes[] = {PageContainer::kDesignSize, least, (PageContainer::kDesignSize + least) / 2,
+                           least + QSize(1, 0), PageContainer::kDesignSize - QSize(1, 0)};
+    // Empty, then with the integral system of the 55 numbers.
+    for (const bool integrale : {false, true}) {
+        if (integrale) {
+            ASSERT_TRUE(page.CaricaRidotte(UltimeColonneIntegrale()));
+            page.VisualizzaRidotto();
+            ASSERT_EQ(grid.Modello()->data(grid.Modello()->index(99, 0)).toString(), QStringLiteral("3478761\u00B0"));
+        }
+        for (const QSize& size : sizes) {
+            page.resize(size);
+            // The grid lays its scroll bars out once the events of the resize are handled.
+            QCoreApplication::processEvents();
+            const std::string where = PageLayout::Where(size) + (integrale ? "integral " : "empty ");
+            EXPECT_EQ(grid.verticalScrollBar()->isVisible(), integrale) << where;
+            ExpectNumbersWhole(grid, where);
+            // The run area begins after the separator at the right of the conditions.
+            EXPECT_GT(grid.x(), page.ln2->x()) << where;
+            EXPECT_EQ(page.cmdSalvaSistema->x(), grid.x()) << where;
         }
     }
 }
@@ -232,9 +312,15 @@ TEST(BuilderLayout, TheDesignedSizeKeepsTheRunAreaAndTheResetButtonAsDesigned)
     OpenedBuilderPage opened;
     contCreaSistema& page = opened.page;
     opened.host.window.show();
+    const auto designed = Places(page);
     // Shrunk first: the designed size brings everything back.
     page.resize(PageLayout::LeastPageSize());
+    EXPECT_NE(Places(page), designed);
     page.resize(PageContainer::kDesignSize);
+    for (const auto& [control, place] : Places(page)) {
+        EXPECT_EQ(place.geometry, designed.at(control).geometry) << qPrintable(control->objectName());
+        EXPECT_EQ(place.textSize, designed.at(control).textSize) << qPrintable(control->objectName());
+    }
     const struct {
         const QWidget* control;
         QRect design;
@@ -243,12 +329,15 @@ TEST(BuilderLayout, TheDesignedSizeKeepsTheRunAreaAndTheResetButtonAsDesigned)
         {page.cmdVisualRidotto, {935, 292, 320, 30}},   {page.cmdSalvaSistema, {935, 684, 320, 30}},
         {page.lblColSistMat, {935, 100, 215, 28}},      {page.lblColMatriceNum, {1155, 100, 100, 28}},
         {page.lblColSistRid, {935, 235, 215, 28}},      {page.lblColRidottoNum, {1155, 235, 100, 28}},
-        {page.cmdAzzeraCondizioni, {403, 576, 160, 30}},
+        {page.cmdAzzeraCondizioni, {403, 576, 160, 30}}, {page.chkGrpNum3, {729, 502, 160, 20}},
+        {page.sldDistanzaMax, {425, 267, 468, 24}},      {page.ln2, {923, 34, 1, 674}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(c.control->geometry(), c.design) << qPrintable(c.control->objectName());
     for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly))
         EXPECT_EQ(button->TextSize, 14) << qPrintable(button->objectName());
+    for (const ToggleBox* box : page.findChildren<ToggleBox*>(Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(box->TextSize, 14) << qPrintable(box->objectName());
 }
 
 TEST(BuilderLayout, AStageCaptionCutToItsRoomShowsWholeInItsTooltip)

@@ -6,7 +6,6 @@
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/widget_events.h"
-#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/rectangle_shape.h"
@@ -357,9 +356,7 @@ TEST(contImpStampante, TextsFitTheirRoomsDownToTheSmallestWindow)
         for (const CustButton* button : {p.page.cmdSalvaImpStampa, p.page.cmdStampaDiProva, p.page.cmdResetDefault}) {
             EXPECT_TRUE(page.contains(p.onPage(button))) << qPrintable(button->Caption());
             EXPECT_FALSE(canvas.intersects(p.onPage(button))) << qPrintable(button->Caption());
-            EXPECT_TRUE(fits(ControlStyle::Font(button->TextFont, button->TextSize, button->TextBold), button->Caption(),
-                             button->size(), false))
-                << qPrintable(button->Caption());
+            EXPECT_LE(button->CaptionWidth(button->TextSize), button->CaptionRoom()) << qPrintable(button->Caption());
         }
         const QLabel* help = p.page.lbl(1);
         EXPECT_TRUE(page.contains(help->geometry()));

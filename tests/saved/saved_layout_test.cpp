@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,15 +37,6 @@ int PopupRoom(const QComboBox* popup)
     return popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup).width();
 }
 
-int FieldRoom(const QLineEdit* field)
-{
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    // Qt's line edit keeps two pixels of its contents free at each side.
-    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 2 * 2;
-}
-
 }  // namespace
 
 TEST(SavedLayout, AtTheDesignedTheLeastAndAnInBetweenSizeNoControlOverlapsAndEveryTextFits)
@@ -66,7 +56,7 @@ TEST(SavedLayout, AtTheDesignedTheLeastAndAnInBetweenSizeNoControlOverlapsAndEve
         }
         for (const auto& fields : {p.page.txtNum, p.page.txtExt}) {
             for (const QLineEdit* field : fields)
-                EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), FieldRoom(field)) << where;
+                EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), PageLayout::FieldRoom(field)) << where;
         }
         // The check's row ends with the list of systems, its button too where it stands.
         const int destra = p.page.grdSistemi->geometry().right();

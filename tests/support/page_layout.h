@@ -1,14 +1,16 @@
 #pragma once
 
 #include "app/w_main.h"
-#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/page_container.h"
+#include "ui/toggle_box.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -66,7 +68,8 @@ inline void ExpectControlsApart(const QWidget& page, const TextShown& shown = Wh
     }
 }
 
-// Every label's shown text and every drawn button's caption is no wider than its room.
+// Every label's shown text, every drawn button's caption and every check or option box's
+// caption is no wider than its room: a button's inside its border, a box's beside its mark.
 inline void ExpectCaptionsFit(const QWidget& page, const TextShown& shown = WholeText)
 {
     const std::string where = Where(page.size());
@@ -75,10 +78,22 @@ inline void ExpectCaptionsFit(const QWidget& page, const TextShown& shown = Whol
             << where << qPrintable(label->objectName()) << " " << qPrintable(label->text());
     }
     for (const CustButton* button : page.findChildren<CustButton*>(Qt::FindDirectChildrenOnly)) {
-        const QFont font = ControlStyle::Font(button->TextFont, button->TextSize, button->TextBold, button->TextUnderline);
-        EXPECT_LE(QFontMetrics(font).horizontalAdvance(button->Caption()), button->width())
+        EXPECT_LE(button->CaptionWidth(button->TextSize), button->CaptionRoom())
             << where << qPrintable(button->objectName());
     }
+    for (const ToggleBox* box : page.findChildren<ToggleBox*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_LE(box->CaptionWidth(box->TextSize), box->CaptionRoom()) << where << qPrintable(box->objectName());
+    }
+}
+
+// The room of a text field's text.
+inline int FieldRoom(const QLineEdit* field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    // Qt's line edit keeps two pixels of its contents free at each side.
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 2 * 2;
 }
 
 }  // namespace PageLayout
