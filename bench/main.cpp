@@ -1,3 +1,4 @@
+#include "allocator_state.h"
 #include "benchmark.h"
 #include "generate_command.h"
 
@@ -9,9 +10,11 @@
 // prints "name: value unit" for each. A benchmark that cannot run is reported on stderr
 // and makes the exit status 1.
 // quintaroll-bench generate ...: writes the columns of a generated system (generate_command.h).
-// The benchmarks of windows open them offscreen unless QT_QPA_PLATFORM names a platform.
+// The benchmarks of windows open them offscreen unless QT_QPA_PLATFORM names a platform. Each
+// benchmark starts from the same allocator (allocator_state.h).
 int main(int argc, char** argv)
 {
+    Allocatore::FissaSoglie();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -28,6 +31,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(benchmark.name));
             continue;
         }
+        Allocatore::RestituisciMemoriaLibera();
         const std::optional<double> value = benchmark.run();
         if (!value) {
             std::fprintf(stderr, "%s: failed\n", qPrintable(benchmark.name));

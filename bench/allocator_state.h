@@ -1,0 +1,19 @@
+#pragma once
+
+// The C library's allocator (glibc) held in one state for every benchmark, so that no figure
+// depends on what an earlier benchmark allocated and freed.
+namespace Allocatore {
+
+// Fixes the sizes from which the allocator maps a block of its own and trims the top of its
+// heap. Left alone, it raises them to the size of each larger mapped block freed (up to 32 MiB,
+// and twice that for trimming): work that grows and trims the heap over and over, as a print
+// does page by page, then runs several times faster after a benchmark that freed a large
+// block than alone. They are fixed where that raising ends, as in a session that has held a
+// large system. Call once, before anything is allocated.
+void FissaSoglie();
+
+// Hands back to the system the memory the allocator keeps from blocks freed before, so that
+// the work that follows pays for the memory it uses, whatever was freed before it.
+void RestituisciMemoriaLibera();
+
+}  // namespace Allocatore
