@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <cstdio>
 
-// quintaroll-bench [--list] [name...]: runs the named benchmarks, or all of them, and
-// prints "name: value unit" for each. A benchmark that cannot run is reported on stderr
-// and makes the exit status 1.
+// quintaroll-bench [--list] [name...]: runs the named benchmarks in the order named, or all of
+// them by name, and prints "name: value unit" for each. A benchmark that cannot run, or a
+// name that is none, is reported on stderr and makes the exit status 1.
 // quintaroll-bench generate ...: writes the columns of a generated system (generate_command.h).
 // The benchmarks of windows open them offscreen unless QT_QPA_PLATFORM names a platform. Each
 // benchmark starts from the same allocator (allocator_state.h).
@@ -24,9 +24,13 @@ int main(int argc, char** argv)
     const bool listOnly = wanted.removeAll(QStringLiteral("--list")) > 0;
 
     int status = 0;
-    for (const Bench::Benchmark& benchmark : Bench::All()) {
-        if (!wanted.isEmpty() && !wanted.contains(benchmark.name))
-            continue;
+    QStringList unknown;
+    const std::vector<Bench::Benchmark> chosen = wanted.isEmpty() ? Bench::All() : Bench::Named(wanted, &unknown);
+    for (const QString& name : unknown) {
+        std::fprintf(stderr, "%s: no such benchmark\n", qPrintable(name));
+        status = 1;
+    }
+    for (const Bench::Benchmark& benchmark : chosen) {
         if (listOnly) {
             std::printf("%s\n", qPrintable(benchmark.name));
             continue;
