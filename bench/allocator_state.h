@@ -6,14 +6,15 @@ namespace Allocatore {
 
 // Fixes the sizes from which the allocator maps a block of its own and trims the top of its
 // heap. Left alone, it raises them to the size of each larger mapped block freed (up to 32 MiB,
-// and twice that for trimming): work that grows and trims the heap over and over, as a print
-// does page by page, then runs several times faster after a benchmark that freed a large
-// block than alone. They are fixed where that raising ends, as in a session that has held a
-// large system. Call once, before anything is allocated.
+// and twice that for trimming): a print, which takes and frees two blocks of 16 MiB a page,
+// then runs several times faster after a benchmark that freed a larger block than alone. They
+// are fixed where that raising ends, as in a session that has held a large system. Call once,
+// before anything is allocated.
 void FissaSoglie();
 
-// Hands back to the system the memory the allocator keeps from blocks freed before, so that
-// the work that follows pays for the memory it uses, whatever was freed before it.
+// Hands back to the system the memory the allocator keeps from blocks freed before, and takes
+// back the huge-page advice such blocks left on it, so that the work that follows pays for the
+// memory it uses as it would alone, whatever was freed before it.
 void RestituisciMemoriaLibera();
 
 }  // namespace Allocatore
