@@ -43,9 +43,8 @@ std::optional<double> stampa(const QList<ClsColonna>& list, const QPageRanges& p
 }
 
 // The slips of `count` columns printed as `stampa` prints them, with the calibration of a new
-// user database. One slip is printed first, untimed: the first print of a process pays for what
-// printing sets up once, which the figure leaves out, so that it is the same whether an earlier
-// benchmark printed or not.
+// user database. One slip is printed first, untimed: the first print of a process pays once for
+// what printing sets up, which a session's later prints do not, and the figure is such a print.
 std::optional<double> stampaSchedine(int count, const QPageRanges& pages)
 {
     QTemporaryDir folder;
