@@ -1,8 +1,8 @@
 #pragma once
 
 // The C library's allocator (glibc) held in one state through a benchmark, so that its figure
-// depends neither on what the benchmark's preparation allocated and freed before the work it
-// measures, nor on what ran before it.
+// does not depend on what the benchmark's preparation allocated and freed before the work it
+// measures.
 namespace Allocatore {
 
 // Fixes the sizes from which the allocator maps a block of its own and trims the top of its
@@ -12,10 +12,5 @@ namespace Allocatore {
 // where that raising ends, as in a session that has held a large system. Call once, before
 // anything is allocated.
 void FissaSoglie();
-
-// Hands back to the system the memory the allocator keeps from blocks freed before, and takes
-// back the huge-page advice such blocks left on it, so that the work that follows pays for the
-// memory it uses as it would alone, whatever was freed before it.
-void RestituisciMemoriaLibera();
 
 }  // namespace Allocatore

@@ -1,9 +1,8 @@
 #include "memory_growth.h"
 
-#include "allocator_state.h"
-
 #include <QByteArray>
 #include <QFile>
+#include <malloc.h>
 
 namespace {
 
@@ -31,7 +30,7 @@ std::optional<double> sopra(const std::optional<double>& valore, const std::opti
 
 CrescitaMemoria::CrescitaMemoria()
 {
-    Allocatore::RestituisciMemoriaLibera();
+    malloc_trim(0);
     QFile azzera(QStringLiteral("/proc/self/clear_refs"));
     m_piccoAzzerato = azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1 && azzera.flush();
     m_inizio = statoMB("VmRSS:");
