@@ -28,4 +28,18 @@ std::vector<Benchmark> All()
     return benchmarks;
 }
 
+std::vector<Benchmark> Named(const QStringList& names, QStringList* unknown)
+{
+    std::vector<Benchmark> benchmarks;
+    for (const QString& name : names) {
+        const auto named = std::find_if(registry().begin(), registry().end(),
+                                        [&](const Benchmark& benchmark) { return benchmark.name == name; });
+        if (named == registry().end())
+            unknown->append(name);
+        else
+            benchmarks.push_back(*named);
+    }
+    return benchmarks;
+}
+
 }  // namespace Bench

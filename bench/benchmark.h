@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Benchmark {
 bool Register(const char* name, const char* unit, Function run);
 // Every registered benchmark, by name.
 std::vector<Benchmark> All();
+// The benchmarks of the names, in the order named; the names that are none go to unknown.
+std::vector<Benchmark> Named(const QStringList& names, QStringList* unknown);
 
 }  // namespace Bench
 

@@ -1,10 +1,10 @@
 #include "benchmark.h"
 #include "builder/generation_run.h"
 #include "generation_runs.h"
+#include "memory_growth.h"
 #include "support/literal_generation.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -35,19 +35,6 @@ std::optional<double> miglioreDiCinque(qint64 n, qint64 iGaranziaRidotto)
     return migliore;
 }
 
-// The process's peak resident memory in megabytes since the last reset, or none.
-std::optional<double> piccoMegabyte()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray& riga : status.readAll().split('\n')) {
-        if (riga.startsWith("VmHWM:"))
-            return riga.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QUINTAROLL_BENCHMARK(generate_ms_55_g4, "ms") { return miglioreDiCinque(55, 1); }
@@ -68,15 +55,12 @@ QUINTAROLL_BENCHMARK(generate_literal_ms_30_g4, "ms")
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// The peak memory of the process through an integral run over the 55 numbers, its peak
-// counter reset first (Linux).
+// The most an integral run over the 55 numbers raises the process's memory above what it held
+// before the run.
 QUINTAROLL_BENCHMARK(generate_peak_mb_55_integral, "MB")
 {
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1)
-        return std::nullopt;
-    azzera.close();
+    const CrescitaMemoria crescita;
     if (!millisecondi(55, 0))
         return std::nullopt;
-    return piccoMegabyte();
+    return crescita.PiccoMB();
 }

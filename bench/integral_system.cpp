@@ -1,8 +1,6 @@
 #include "integral_system.h"
 
 #include "builder/system_saving.h"
-#include "db/seed_databases.h"
-#include "db/user_store.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -30,17 +28,8 @@ ColonneCompatte TutteLeColonne()
 
 }  // namespace
 
-std::optional<double> SalvaSistemaIntegrale(const QString& databaseFile, qint64* key)
+std::optional<double> SalvaSistemaIntegrale(qint64* key)
 {
-    DbSQLite& db = userDB::uDB();
-    db.SetDatabaseFile(databaseFile);
-    if (!db.CreateDatabaseFile() || !SeedDatabases::CreateUserDatabase(db))
-        return std::nullopt;
-    // The database as the program opens it: write-ahead log and the child indexes.
-    db.Close();
-    if (!db.Connect() || !userDB::CreaIndiciFigli())
-        return std::nullopt;
-
     SS01_SISTEMI header;
     header.SS01_DATA = QDate::currentDate();
     header.SS01_NOME = QStringLiteral("Integrale 55");

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 #include <optional>
 
 // The integral system of the 55 numbers (3,478,761 columns, every five out of 55) saved as
-// the builder saves a system into a fresh user database at the path, which userDB::uDB() is
-// left connected to. Gives the seconds the write took, or none when it failed; key receives
-// the system's key.
+// the builder saves a system into the user database userDB::uDB() is connected to. Gives the
+// seconds the write took, or none when it failed; key receives the system's key.
 inline constexpr qint64 kColonneIntegrale55 = 3478761;
-std::optional<double> SalvaSistemaIntegrale(const QString& databaseFile, qint64* key = nullptr);
+std::optional<double> SalvaSistemaIntegrale(qint64* key = nullptr);

@@ -1,8 +1,9 @@
 #include "benchmark.h"
 
-#include "db/seed_databases.h"
+#include "bench_connections.h"
 #include "db/user_store.h"
 #include "matrices/cont_matrici.h"
+#include "memory_growth.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_file_dialogs.h"
 #include "ui/cust_button.h"
@@ -40,15 +41,11 @@ std::vector<ClsColonna> Combinazioni(qint64 count)
     return colonne;
 }
 
-// A fresh user database in the folder, uDB() connected to it and given the indexes the
-// program gives it at start, holding one matrix for 55 numbers; its key, or -1.
-qint64 NuovoDatabase(const QTemporaryDir& folder)
+// A fresh user database in the folder, uDB() connected to it as the program connects it at
+// start, holding one matrix for 55 numbers; its key, or -1.
+qint64 NuovoDatabase(ConnessioniBenchmark& connessioni, const QTemporaryDir& folder)
 {
-    DbSQLite& db = userDB::uDB();
-    db.Close();
-    db.SetDatabaseFile(folder.filePath(QStringLiteral("UserData.s3db")));
-    if (!folder.isValid() || !db.CreateDatabaseFile() || !SeedDatabases::CreateUserDatabase(db) ||
-        !userDB::CreaIndiciFigli())
+    if (!connessioni.NuovoUtente(folder))
         return -1;
     SS03_SISTEMI_MATRICE matrice;
     matrice.SS03_NOME = QStringLiteral("Grande");
@@ -59,35 +56,21 @@ qint64 NuovoDatabase(const QTemporaryDir& folder)
     return userDB::Insert_SS03(matrice, &key) ? key : -1;
 }
 
-// The resident memory of the process in MB.
-double ResidentMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-// The user database with the matrix of kColonne columns stored, made once.
-bool MatriceGrande()
+// The user database with the matrix of kColonne columns stored, made once for the benchmarks
+// of the page's start, which each connect uDB() to it anew.
+bool MatriceGrande(ConnessioniBenchmark& connessioni)
 {
     static QTemporaryDir folder;
-    static const bool fatta = [] {
-        const qint64 key = NuovoDatabase(folder);
+    static const bool fatta = [&] {
+        const qint64 key = NuovoDatabase(connessioni, folder);
         return key > 0 && userDB::Insert_SS04_Importa(key, Combinazioni(kColonne));
     }();
-    userDB::uDB().Close();
-    userDB::uDB().SetDatabaseFile(folder.filePath(QStringLiteral("UserData.s3db")));
-    return fatta && userDB::uDB().Connect();
+    return fatta && connessioni.Utente(folder);
 }
 
 struct Avvio {
     double secondi = 0.0;
-    double mb = 0.0;
+    std::optional<double> mb;
     int righe = 0;
 };
 
@@ -95,17 +78,18 @@ struct Avvio {
 // its columns loaded. The memory is what the process gained from the reload on.
 std::optional<Avvio> AvviaPagina()
 {
-    if (!MatriceGrande())
+    ConnessioniBenchmark connessioni;
+    if (!MatriceGrande(connessioni))
         return std::nullopt;
     auto page = std::make_unique<contMatrici>();
     page->OpenPage();
-    const double prima = ResidentMB();
+    const CrescitaMemoria crescita;
     QElapsedTimer timer;
     timer.start();
     page->RefreshData(0, {});
     Avvio avvio;
     avvio.secondi = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    avvio.mb = ResidentMB() - prima;
+    avvio.mb = crescita.ResidenteMB();
     avvio.righe = page->grdColonne->RowCount();
     return avvio;
 }
@@ -117,7 +101,8 @@ std::optional<Avvio> AvviaPagina()
 QUINTAROLL_BENCHMARK(matrix_import_s_3000000, "s")
 {
     QTemporaryDir folder;
-    const qint64 key = NuovoDatabase(folder);
+    ConnessioniBenchmark connessioni;
+    const qint64 key = NuovoDatabase(connessioni, folder);
     if (key <= 0)
         return std::nullopt;
     const QString path = folder.filePath(QStringLiteral("colonne.csv"));
@@ -140,7 +125,6 @@ QUINTAROLL_BENCHMARK(matrix_import_s_3000000, "s")
     timer.start();
     page.cmdImpColDaFile->Push();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    userDB::uDB().Close();
     if (page.grdColonne->RowCount() != kColonne)
         return std::nullopt;
     return seconds;

@@ -1,5 +1,6 @@
 #include "benchmark.h"
 
+#include "bench_connections.h"
 #include "printing/fake_print_dialogs.h"
 #include "printing/m_stampa.h"
 #include "support/fake_dialogs.h"
@@ -20,19 +21,16 @@ QList<ClsColonna> colonne(int count)
     return list;
 }
 
-// The slips of `count` columns printed to a PDF file of the slip's size, the pages of the
-// print dialog's range only (none: all), the question on a long print answered yes. The
-// seconds the print took; none when it wrote no file.
-std::optional<double> stampaSchedine(int count, const QPageRanges& pages)
+// The slips of the columns printed to a PDF file of the slip's size, the pages of the print
+// dialog's range only (none: all), the question on a long print answered yes. The seconds the
+// print took; none when it wrote no file.
+std::optional<double> stampa(const QList<ClsColonna>& list, const QPageRanges& pages, const QString& pdf)
 {
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("schedine.pdf"));
     FakePrintDialogs dialogs(pdf, QPageLayout(QPageSize(QSizeF(100, 225), QPageSize::Millimeter, QString(),
                                                         QPageSize::ExactMatch),
                                               QPageLayout::Portrait, QMarginsF()));
     dialogs.pages = pages;
     FakeDialogs yes(true);
-    const QList<ClsColonna> list = colonne(count);
     mStampa::VirtualRidotte = &list;
     QElapsedTimer timer;
     timer.start();
@@ -42,6 +40,19 @@ std::optional<double> stampaSchedine(int count, const QPageRanges& pages)
     if (QFileInfo(pdf).size() == 0)
         return std::nullopt;
     return seconds;
+}
+
+// The slips of `count` columns printed as `stampa` prints them, with the calibration of a new
+// user database. One slip is printed first, untimed: the first print of a process pays once for
+// what printing sets up, which a session's later prints do not, and the figure is such a print.
+std::optional<double> stampaSchedine(int count, const QPageRanges& pages)
+{
+    QTemporaryDir folder;
+    ConnessioniBenchmark connessioni;
+    if (!connessioni.NuovoUtente(folder)
+        || !stampa(colonne(5), QPageRanges(), folder.filePath(QStringLiteral("prova.pdf"))))
+        return std::nullopt;
+    return stampa(colonne(count), pages, folder.filePath(QStringLiteral("schedine.pdf")));
 }
 
 }  // namespace

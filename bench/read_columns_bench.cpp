@@ -1,5 +1,6 @@
 #include "benchmark.h"
 
+#include "bench_connections.h"
 #include "db/user_store.h"
 #include "integral_system.h"
 
@@ -10,8 +11,9 @@
 QUINTAROLL_BENCHMARK(read_columns_s_3478761, "s")
 {
     QTemporaryDir folder;
+    ConnessioniBenchmark connessioni;
     qint64 key = -1;
-    if (!folder.isValid() || !SalvaSistemaIntegrale(folder.filePath(QStringLiteral("UserData.s3db")), &key))
+    if (!connessioni.NuovoUtente(folder) || !SalvaSistemaIntegrale(&key))
         return std::nullopt;
 
     QElapsedTimer timer;
@@ -23,10 +25,7 @@ QUINTAROLL_BENCHMARK(read_columns_s_3478761, "s")
             ++count;
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    const bool complete = cursor && !cursor->Failed() && count == kColonneIntegrale55;
-    cursor.reset();
-    userDB::uDB().Close();
-    if (!complete)
+    if (!cursor || cursor->Failed() || count != kColonneIntegrale55)
         return std::nullopt;
     return seconds;
 }

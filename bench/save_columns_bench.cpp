@@ -1,6 +1,6 @@
 #include "benchmark.h"
 
-#include "db/user_store.h"
+#include "bench_connections.h"
 #include "integral_system.h"
 
 #include <QTemporaryDir>
@@ -9,9 +9,8 @@
 QUINTAROLL_BENCHMARK(save_columns_s_3478761, "s")
 {
     QTemporaryDir folder;
-    if (!folder.isValid())
+    ConnessioniBenchmark connessioni;
+    if (!connessioni.NuovoUtente(folder))
         return std::nullopt;
-    const std::optional<double> seconds = SalvaSistemaIntegrale(folder.filePath(QStringLiteral("UserData.s3db")));
-    userDB::uDB().Close();
-    return seconds;
+    return SalvaSistemaIntegrale();
 }

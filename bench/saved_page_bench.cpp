@@ -1,5 +1,7 @@
 #include "benchmark.h"
 
+#include "bench_connections.h"
+#include "db/archive_store.h"
 #include "db/user_store.h"
 #include "integral_system.h"
 #include "saved/cont_sistemi_salvati.h"
@@ -17,17 +19,28 @@
 
 namespace {
 
-// The saved-systems page shown offscreen at its designed size over a user database that
-// holds the integral system of the 55 numbers and, saved the day before, a system of one
-// column, which is selected.
+// The draw the page checks the systems against: one of today, so the newest of the year the
+// page opens on.
+bool EstrazioneDiOggi()
+{
+    const QDate oggi = QDate::currentDate();
+    return mDB::Insert_ES01(mDB::DB(), oggi.year(), oggi, QStringLiteral("20:00:00"), 3, 14, 25, 36, 47, 5, 16, 27,
+                            38, 49, 1);
+}
+
+// The saved-systems page shown offscreen at its designed size over an archive of one draw,
+// which is picked, and a user database that holds the integral system of the 55 numbers and,
+// saved the day before, a system of one column, which is selected.
 struct PaginaConIntegrale {
     QTemporaryDir folder;
+    ConnessioniBenchmark connessioni;
     qint64 integrale = -1;
     std::unique_ptr<contSistemiSalvati> page;
 
     bool Prepara()
     {
-        if (!folder.isValid() || !SalvaSistemaIntegrale(folder.filePath(QStringLiteral("UserData.s3db")), &integrale))
+        if (!connessioni.NuovoArchivio(folder) || !EstrazioneDiOggi() || !connessioni.NuovoUtente(folder)
+            || !SalvaSistemaIntegrale(&integrale))
             return false;
         SS01_SISTEMI piccolo;
         piccolo.SS01_DATA = QDate::currentDate().addDays(-1);
@@ -41,8 +54,10 @@ struct PaginaConIntegrale {
         page->OpenPage();
         page->show();
         page->RefreshData(chiave);
+        // The draw picked as a user picks it, so that every check counts its hits.
+        page->SelectConcorso(0);
         QApplication::processEvents();
-        return page->grdSistemi->RowCount() == 2 && page->grdColonne->RowCount() == 1;
+        return page->ConcorsoCount() == 1 && page->grdSistemi->RowCount() == 2 && page->grdColonne->RowCount() == 1;
     }
 
     // Prepares the page, then selects the integral system.
@@ -62,12 +77,6 @@ struct PaginaConIntegrale {
                 return row;
         }
         return -1;
-    }
-
-    ~PaginaConIntegrale()
-    {
-        page.reset();
-        userDB::uDB().Close();
     }
 };
 

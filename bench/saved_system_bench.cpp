@@ -1,6 +1,6 @@
 #include "benchmark.h"
 
-#include "db/user_store.h"
+#include "bench_connections.h"
 #include "integral_system.h"
 #include "saved/saved_columns_model.h"
 #include "saved/saved_tables.h"
@@ -12,16 +12,19 @@
 
 namespace {
 
-// The integral system of the 55 numbers, saved once for both benchmarks of this file.
-std::optional<qint64> IntegralSystemKey()
+// The integral system of the 55 numbers in a user database made once for both benchmarks of
+// this file, which each connect uDB() to it anew; the system's key.
+std::optional<qint64> IntegralSystemKey(ConnessioniBenchmark& connessioni)
 {
     static QTemporaryDir folder;
-    static std::optional<qint64> key = []() -> std::optional<qint64> {
+    static const std::optional<qint64> key = [&]() -> std::optional<qint64> {
         qint64 saved = -1;
-        if (!folder.isValid() || !SalvaSistemaIntegrale(folder.filePath(QStringLiteral("UserData.s3db")), &saved))
+        if (!connessioni.NuovoUtente(folder) || !SalvaSistemaIntegrale(&saved))
             return std::nullopt;
         return saved;
     }();
+    if (!key || !connessioni.Utente(folder))
+        return std::nullopt;
     return key;
 }
 
@@ -31,7 +34,8 @@ std::optional<qint64> IntegralSystemKey()
 // model built over them.
 QUINTAROLL_BENCHMARK(load_system_s_3478761, "s")
 {
-    const std::optional<qint64> key = IntegralSystemKey();
+    ConnessioniBenchmark connessioni;
+    const std::optional<qint64> key = IntegralSystemKey(connessioni);
     if (!key)
         return std::nullopt;
     SavedColumnsModel model;
@@ -48,7 +52,8 @@ QUINTAROLL_BENCHMARK(load_system_s_3478761, "s")
 // column shown in the grid, the results table and the winnings.
 QUINTAROLL_BENCHMARK(check_ms_3478761, "ms")
 {
-    const std::optional<qint64> key = IntegralSystemKey();
+    ConnessioniBenchmark connessioni;
+    const std::optional<qint64> key = IntegralSystemKey(connessioni);
     if (!key)
         return std::nullopt;
     SavedColumnsModel model;

@@ -21,16 +21,19 @@ namespace {
 
 // A synthetic archive of pseudo-random draws stored through the archive store: the draws
 // and their statistics rows, the finished delays, the number rows and the synchronisation
-// point (the totals rows, which no query timed here reads, are left out).
+// point (the totals rows, which no query timed here reads, are left out). The file is closed
+// once written.
 class SyntheticArchive {
 public:
     explicit SyntheticArchive(int draws)
     {
         m_db.SetDatabaseFile(m_folder.filePath(QStringLiteral("Quintaroll.s3db")));
         m_ok = m_folder.isValid() && m_db.CreateDatabaseFile() && SeedDatabases::CreateArchive(m_db) && store(draws);
+        m_db.Close();
     }
 
-    DbSQLite* db() { return m_ok ? &m_db : nullptr; }
+    // The archive's file; empty when it could not be made.
+    QString File() const { return m_ok ? m_db.DatabaseFile() : QString(); }
 
 private:
     struct NumberState {
@@ -160,13 +163,21 @@ private:
     QString m_lastTime;
 };
 
-DbSQLite* archiveOf(int draws)
+// A connection of the benchmark's own, read-only (every query timed here only reads), to the
+// synthetic archive of that many draws, which is made once for every benchmark that reads
+// it; none when the archive could not be made.
+std::unique_ptr<DbSQLite> archiveOf(int draws)
 {
     static std::map<int, std::unique_ptr<SyntheticArchive>> archives;
     auto& archive = archives[draws];
     if (!archive)
         archive = std::make_unique<SyntheticArchive>(draws);
-    return archive->db();
+    auto db = std::make_unique<DbSQLite>();
+    db->SetDatabaseFile(archive->File());
+    db->SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    if (!db->Connect())
+        return nullptr;
+    return db;
 }
 
 // The best of a few runs, in milliseconds; none when a run gave no result.
@@ -205,7 +216,7 @@ QString crossJoinStatement(const QString& table, const QString& column, bool tri
 
 std::optional<double> literalMs(int draws, const QString& table, const QString& column, bool triples)
 {
-    DbSQLite* db = archiveOf(draws);
+    const std::unique_ptr<DbSQLite> db = archiveOf(draws);
     if (!db)
         return std::nullopt;
     const QString sql = crossJoinStatement(table, column, triples);
@@ -215,7 +226,7 @@ std::optional<double> literalMs(int draws, const QString& table, const QString& 
 template <typename Query>
 std::optional<double> queryMs(int draws, int runs, Query query)
 {
-    DbSQLite* db = archiveOf(draws);
+    const std::unique_ptr<DbSQLite> db = archiveOf(draws);
     if (!db)
         return std::nullopt;
     return bestMs(runs, [&] { return query(*db); });
@@ -258,7 +269,7 @@ QUINTAROLL_BENCHMARK(sympathetic_ms_20000, "ms")
 // the spy window asks for, and the ones that no draw follows yet.
 QUINTAROLL_BENCHMARK(sympathetic_newest_ms_20000, "ms")
 {
-    DbSQLite* db = archiveOf(20000);
+    const std::unique_ptr<DbSQLite> db = archiveOf(20000);
     if (!db)
         return std::nullopt;
     const auto newest = mDB::GetRs_ESXX(*db, 1);
