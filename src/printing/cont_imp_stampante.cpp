@@ -394,22 +394,22 @@ bool contImpStampante::eventFilter(QObject* watched, QEvent* event)
         cnvSchedina_Paint(g);
         return true;
     }
-    if (event->type() == QEvent::FocusIn) {
-        for (size_t i = 0; i < m_campi.size(); ++i) {
-            if (watched == m_campi[i])
-                campo_GotFocus(i);
-        }
-    }
+    if (event->type() == QEvent::FocusIn)
+        mostraGuidaDi(watched);
     return PageContainer::eventFilter(watched, event);
 }
 
 void contImpStampante::SpostaFocus(QLineEdit* campo)
 {
     campo->setFocus();
-    for (size_t i = 0; i < m_campi.size(); ++i) {
-        if (m_campi[i] == campo)
-            campo_GotFocus(i);
-    }
+    mostraGuidaDi(campo);
+}
+
+void contImpStampante::mostraGuidaDi(const QObject* campo)
+{
+    const auto trovato = std::find(m_campi.begin(), m_campi.end(), campo);
+    if (trovato != m_campi.end())
+        campo_GotFocus(static_cast<size_t>(trovato - m_campi.begin()));
 }
 
 void contImpStampante::campo_GotFocus(size_t index)

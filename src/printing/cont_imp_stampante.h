@@ -78,6 +78,8 @@ protected:
 
 private:
     void CreateControls();
+    // Shows the guide of the field, when it is one of the nineteen.
+    void mostraGuidaDi(const QObject* campo);
     void campo_GotFocus(size_t index);
     void cnvSchedina_Paint(QPainter& g);
     void cmdSalvaImpStampa_Action();
