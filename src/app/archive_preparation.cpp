@@ -36,18 +36,22 @@ QString versionOfFile(const QString& path)
 }
 
 // What keeps an archive or template file from being used; empty when it is sound or missing.
-QString problemOfFile(const QString& path)
+// The check's wait for locks comes out of `lockWait`.
+QString problemOfFile(const QString& path, std::chrono::milliseconds& lockWait)
 {
     if (!QFile::exists(path))
         return QString();
     DbSQLite db;
     db.SetDatabaseFile(path);
     db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    db.LimitLockWait(lockWait);
     // The check reads every page once: a small page cache keeps it from taking memory it
     // would never use again.
     if (db.Connect())
         db.SQLExecute(QStringLiteral("pragma cache_size = 16;"));
-    return DatabaseCheck::Problem(db, DatabaseCheck::Schema(SeedDatabases::ArchiveSchemaSql()));
+    const QString problem = DatabaseCheck::Problem(db, DatabaseCheck::Schema(SeedDatabases::ArchiveSchemaSql()));
+    lockWait = db.LockWaitLeft().value_or(lockWait);
+    return problem;
 }
 
 }  // namespace
@@ -90,8 +94,10 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
 
 FileProblems CheckFiles(const QString& pathAppIni)
 {
-    return {problemOfFile(pathAppIni + QStringLiteral("Quintaroll.s3db")),
-            problemOfFile(pathAppIni + QStringLiteral("Quintaroll_ini.s3db"))};
+    FileProblems problems;
+    problems.archive = problemOfFile(pathAppIni + QStringLiteral("Quintaroll.s3db"), problems.archiveLockWait);
+    problems.templateFile = problemOfFile(pathAppIni + QStringLiteral("Quintaroll_ini.s3db"), problems.templateLockWait);
+    return problems;
 }
 
 Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni)
@@ -105,15 +111,17 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni, const FileP
     archive.Close();
     archive.pathDb = pathAppIni + QStringLiteral("Quintaroll.s3db");
     archive.SetDatabaseFile(archive.pathDb);
-    archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
     const bool archiveExists = QFile::exists(archive.pathDb);
-    connectLogged(archive);
     if (archiveExists && !problems.archive.isEmpty()) {
+        archive.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+        connectLogged(archive);
         outcome.problem = problems.archive;
         outcome.damagedFile = archive.pathDb;
         DebugLog::Write(QStringLiteral("wMain.Open - Archivio mantenuto: ") + outcome.problem);
         return outcome;
     }
+    archive.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
+    connectLogged(archive);
     archive.currVersionDB = mDB::GetDatabaseVersion(archive);
     outcome.iDbAppVersion = App::VersionNumber(archive.currVersionDB);
     if (archiveExists && !outcome.iDbAppVersion) {
@@ -126,6 +134,7 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni, const FileP
     templateDb.pathDb = pathAppIni + QStringLiteral("Quintaroll_ini.s3db");
     templateDb.SetDatabaseFile(templateDb.pathDb);
     templateDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    templateDb.LimitLockWait(problems.templateLockWait);
     connectLogged(templateDb);
     // A missing template is only logged: the connection says it could not be opened.
     outcome.problem = problems.templateFile;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/start_lock_wait.h"
+
 #include <QString>
+#include <chrono>
 #include <optional>
 
 class DbSQLite;
@@ -35,23 +38,28 @@ bool ShouldWriteVersion(int archiveVersion);
 bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath);
 
 // What keeps the archive and the template of the folder from being used, in words for the
-// user; empty for a sound or a missing file.
+// user; empty for a sound or a missing file. With what is left of each file's wait for a lock
+// held elsewhere, for its preparation.
 struct FileProblems {
     QString archive;
     QString templateFile;
+    std::chrono::milliseconds archiveLockWait = kStartLockWait;
+    std::chrono::milliseconds templateLockWait = kStartLockWait;
 };
 
 // Checks "Quintaroll.s3db" and "Quintaroll_ini.s3db" of the folder, each with a read-only
-// connection of its own, so that it can run on a worker thread while the window is built.
+// connection of its own, so that it can run on a worker thread while the window is built. Each
+// check waits kStartLockWait at most for a lock that another program holds.
 FileProblems CheckFiles(const QString& pathAppIni);
 
 // Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"
 // when the template is newer, writes the program's version into the file in place when that
 // file's version is older than the program and adds the indexes it lacks. A missing archive is replaced by a template that
-// has a version; an archive whose version cannot be read, that is damaged or lacks tables or columns is
-// kept as it is, and the debug log says why. A damaged template replaces nothing. The first
-// damaged file is named in the outcome. Failures are logged; the connection stays set on the archive file, connected when
-// the file could be opened.
+// has a version; an archive whose version cannot be read is kept as it is, and the debug log
+// says why. An archive that the check refuses (damaged, lacking tables or columns, or that
+// cannot be read now) is opened read-only, so that nothing writes to it. A damaged template
+// replaces nothing. The first damaged file is named in the outcome. Failures are logged; the
+// connection stays set on the archive file, connected when the file could be opened.
 Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni);
 // The same, with what CheckFiles found in the folder's files.
 Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni, const FileProblems& problems);

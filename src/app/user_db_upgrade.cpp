@@ -99,18 +99,10 @@ QList<DatabaseCheck::Table> requiredBeforeUpgrade(int version, bool hasVersionTa
     return tables;
 }
 
-// What keeps the file from being used, in words for the user; empty when it reads whole, holds
-// the tables and columns required and can be written. Writing is tried with a table created in
-// a transaction that is rolled back, so the file stays as it was.
-QString unusable(DbSQLite& db, const QList<DatabaseCheck::Table>& required)
+// What keeps the file from being written, in words for the user; empty when it can be. Writing
+// is tried with a table created in a transaction that is rolled back, so the file stays as it was.
+QString unwritable(DbSQLite& db)
 {
-    const QString problem = DatabaseCheck::Problem(db, required);
-    if (!problem.isEmpty()) {
-        if (db.ErrorCode() != 0)
-            logError(db);
-        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + problem);
-        return problem;
-    }
     const bool written = db.SQLExecute(QStringLiteral("begin immediate;\n"
                                                       "create table [IM00_PROVA_SCRITTURA] ([X] INTEGER);\n"));
     const DbSQLite::ErrorState failure = db.SavedErrorState();
@@ -119,9 +111,7 @@ QString unusable(DbSQLite& db, const QList<DatabaseCheck::Table>& required)
         return QString();
     db.RestoreErrorState(failure);
     logError(db);
-    if (DiscoPieno(db))
-        return DatabaseCheck::Unusable(db);
-    return QStringLiteral("il file non si può scrivere (%1).").arg(failure.message.trimmed());
+    return DatabaseCheck::Unwritable(db);
 }
 
 void createVersionTable(DbSQLite& db)
@@ -169,7 +159,9 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     userDb.Close();
     userDb.pathDbUser = pathAppIni + QStringLiteral("UserData.s3db");
     userDb.SetDatabaseFile(userDb.pathDbUser);
-    userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
+    // The file is checked read-only: a file the check refuses stays as it was, header included,
+    // and the connection stays read-only on it.
+    userDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     if (!userDb.Connect()) {
         DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
         outcome.problem = DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(0, false));
@@ -178,9 +170,25 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     // The version decides which columns the upgrade adds, and so which must be there already.
     const bool hasVersionTable = userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS"));
     QString versionText = hasVersionTable ? userDB::GetDatabaseVersion() : QString();
-    outcome.problem = unusable(userDb, requiredBeforeUpgrade(App::VersionNumber(versionText).value_or(0), hasVersionTable));
-    if (!outcome.problem.isEmpty())
+    outcome.problem = DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(App::VersionNumber(versionText).value_or(0), hasVersionTable));
+    if (!outcome.problem.isEmpty()) {
+        if (userDb.ErrorCode() != 0)
+            logError(userDb);
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + outcome.problem);
         return outcome;
+    }
+
+    userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
+    if (userDb.Connect())
+        outcome.problem = unwritable(userDb);
+    else
+        outcome.problem = DatabaseCheck::Unusable(userDb);
+    if (!outcome.problem.isEmpty()) {
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + outcome.problem);
+        userDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+        userDb.Connect();
+        return outcome;
+    }
 
     if (!hasVersionTable) {
         createVersionTable(userDb);

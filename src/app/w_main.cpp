@@ -14,6 +14,7 @@
 #include "common/app_version.h"
 #include "common/debug_log.h"
 #include "db/archive_store.h"
+#include "db/scoped_lock_wait.h"
 #include "db/user_store.h"
 #include "matrices/cont_matrici.h"
 #include "printing/cont_imp_stampante.h"
@@ -459,8 +460,11 @@ bool wMain::_mnuInfoSu_Action()
 
 void wMain::Open()
 {
+    const ArchivePreparation::FileProblems problems = takeFileChecks();
+    const ScopedLockWait archiveWait(mDB::DB(), problems.archiveLockWait);
+    const ScopedLockWait userWait(userDB::uDB(), kStartLockWait);
     runStep("colori", [this] { openingColours(); });
-    runStep("archivio", [this] { prepareArchive(); });
+    runStep("archivio", [this, &problems] { prepareArchive(problems); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("sistemi salvati", [this] { cntSistSalvati->RefreshData(0); });
@@ -498,10 +502,13 @@ void wMain::resetBuilderConditions()
     cntCreaSist->cmdAzzeraCondizioni->Push();
 }
 
-void wMain::prepareArchive()
+ArchivePreparation::FileProblems wMain::takeFileChecks()
 {
-    const ArchivePreparation::FileProblems problems =
-        m_fileChecks.valid() ? m_fileChecks.get() : ArchivePreparation::CheckFiles(m_start.pathAppIni());
+    return m_fileChecks.valid() ? m_fileChecks.get() : ArchivePreparation::CheckFiles(m_start.pathAppIni());
+}
+
+void wMain::prepareArchive(const ArchivePreparation::FileProblems& problems)
+{
     const ArchivePreparation::Outcome outcome = ArchivePreparation::PrepareArchive(mDB::DB(), m_start.pathAppIni(), problems);
     if (!outcome.problem.isEmpty())
         sayFileUnusable(QStringLiteral("L'archivio delle estrazioni non può essere usato."), outcome.damagedFile, outcome.problem);

@@ -44,7 +44,9 @@ public:
 
     // The opening sequence, run once after the window has been built: final colours, the
     // archive and the user database opened and upgraded, the title. Nothing it meets
-    // escapes it: a failing step is logged and the next one runs.
+    // escapes it: a failing step is logged and the next one runs. While it runs, each database
+    // waits kStartLockWait in all for a lock that another program holds, its check included;
+    // afterwards both connections wait as usual.
     void Open();
 
     // The help page of the page shown, empty for an unknown page.
@@ -153,7 +155,8 @@ private:
     bool showStatsWindow(Needs... needs);
 
     void openingColours();
-    void prepareArchive();
+    ArchivePreparation::FileProblems takeFileChecks();
+    void prepareArchive(const ArchivePreparation::FileProblems& problems);
     // Shows the download window modally over this window; returns when it has closed.
     void showDownloadWindow();
     void prepareUserDatabase();

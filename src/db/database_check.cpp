@@ -88,6 +88,66 @@ QString missingIn(const Present& present, const QList<DatabaseCheck::Table>& tab
     return sentences.isEmpty() ? QString() : sentences.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
+// Why a file cannot be used, as the user must hear it: a damaged file is never worth another
+// try, a sound one never worth deleting.
+enum class Cause { Damaged, FullDisk, Passing };
+
+// What SQLite's result code of a failed open, read or write says of the file: the codes of a
+// file that cannot be opened, read, written or locked now, for a reason outside it, pass; any
+// other code that keeps a file from being used is damage.
+Cause causeOf(int code, bool fullDisk)
+{
+    if (fullDisk)
+        return Cause::FullDisk;
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Cause::Passing;
+    case SQLITE_FULL:
+        return Cause::FullDisk;
+    default:
+        return Cause::Damaged;
+    }
+}
+
+// The result code that a line of the quick check names for a page it could not get
+// ("unable to get the page. error code=266"); SQLITE_OK when it names none.
+int readFailureCode(const QString& line)
+{
+    static const QRegularExpression code(QStringLiteral("error code[= ](\\d+)"));
+    const QRegularExpressionMatch match = code.match(line);
+    return match.hasMatch() ? match.captured(1).toInt() : SQLITE_OK;
+}
+
+enum class Access { Read, Write };
+
+QString words(Cause cause, const QString& reason, Access access)
+{
+    switch (cause) {
+    case Cause::Damaged:
+        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(reason);
+    case Cause::FullDisk:
+        return QStringLiteral("Disco pieno: non c'è spazio per usare il file (%1). Il file è stato lasciato com'è: "
+                              "libera spazio sul disco e riavvia il programma.")
+            .arg(reason);
+    case Cause::Passing:
+        break;
+    }
+    if (access == Access::Write)
+        return QStringLiteral("il file non si può scrivere in questo momento (%1). Il file è stato lasciato com'è: "
+                              "controlla che il file e la cartella si possano scrivere e che nessun altro programma "
+                              "stia usando il file, poi riavvia il programma.")
+            .arg(reason);
+    return QStringLiteral("il file non si può aprire o leggere in questo momento (%1). Il file è stato lasciato "
+                          "com'è: controlla che il disco e la cartella si possano leggere e scrivere e che nessun "
+                          "altro programma stia usando il file, poi riavvia il programma.")
+        .arg(reason);
+}
+
 }  // namespace
 
 namespace DatabaseCheck {
@@ -122,8 +182,15 @@ QString Problem(DbSQLite& db, const QList<Table>& tables)
     if (!check || check->RecordCount() == 0)
         return Unusable(db);
     const QString verdict = check->At(0, 0).toString().trimmed();
-    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
+        // A page that could not be read is named with the read's result code: the disk failed,
+        // not the file.
+        const int code = readFailureCode(verdict);
+        const Cause cause = code == SQLITE_OK ? Cause::Damaged : causeOf(code, false);
+        if (cause != Cause::Damaged)
+            return words(cause, verdict.left(200), Access::Read);
         return QStringLiteral("il file è danneggiato (%1).").arg(verdict.left(200));
+    }
 
     const std::optional<Present> present = presentTables(db);
     if (!present)
@@ -133,18 +200,12 @@ QString Problem(DbSQLite& db, const QList<Table>& tables)
 
 QString Unusable(const DbSQLite& db)
 {
-    const QString reason = db.ErrorMessage().trimmed();
-    const int code = db.ErrorCode() & 0xff;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-        return QStringLiteral("il file è danneggiato o non è un database (%1).").arg(reason);
-    if (DiscoPieno(db))
-        return QStringLiteral("Disco pieno: non c'è spazio per usare il file (%1). Il file è stato lasciato com'è: "
-                              "libera spazio sul disco e riavvia il programma.")
-            .arg(reason);
-    return QStringLiteral("il file non si può aprire o leggere in questo momento (%1). Il file è stato lasciato "
-                          "com'è: controlla che il disco e la cartella si possano leggere e scrivere e che nessun "
-                          "altro programma stia usando il file, poi riavvia il programma.")
-        .arg(reason);
+    return words(causeOf(db.ErrorCode(), DiscoPieno(db)), db.ErrorMessage().trimmed(), Access::Read);
+}
+
+QString Unwritable(const DbSQLite& db)
+{
+    return words(causeOf(db.ErrorCode(), DiscoPieno(db)), db.ErrorMessage().trimmed(), Access::Write);
 }
 
 QString MissingParts(DbSQLite& db, const QList<Table>& tables)

@@ -21,17 +21,18 @@ struct Table {
 QList<Table> Schema(const QString& schemaSql);
 
 // What keeps the database from being used, in words for the user: the file cannot be opened
-// or read now (see Unusable), the file is not a database, SQLite's quick check finds it
-// damaged, or tables or columns of tables are missing (names compared without regard to case).
-// Empty when it is sound. Reads only.
+// or read now (see Unusable; a page the quick check could not read counts so too), the file is
+// not a database, SQLite's quick check finds it damaged, or tables or columns of tables are
+// missing (names compared without regard to case). Empty when it is sound. Reads only.
 QString Problem(DbSQLite& db, const QList<Table>& tables);
 
-// Why the connection's last statement could not open, read or write the file, in words for
-// the user, from SQLite's result code and with its reason: "danneggiato" only where SQLite finds
-// the file corrupt or not a database; a full disk says so ("Disco pieno"); anything else (a
-// file or folder that cannot be opened, read or locked) says that the file cannot be read now
-// and has been left as it is.
+// Why the connection's last statement could not open or read the file, in words for the user,
+// from SQLite's result code and with its reason. A file that cannot be opened, read or locked
+// now (CANTOPEN, IOERR, READONLY, PERM, BUSY, LOCKED) says so, that it has been left as it is
+// and what to check; a full disk says "Disco pieno"; anything else makes the file "danneggiato".
 QString Unusable(const DbSQLite& db);
+// The same for a write that failed: a file that cannot be written now says so.
+QString Unwritable(const DbSQLite& db);
 
 // The tables, and the columns of the tables present, that the file lacks, in words for the
 // user; empty when nothing is missing or the file's tables cannot be read. Reads only.

@@ -1,6 +1,7 @@
 #include "db/db_sqlite.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -8,6 +9,9 @@ namespace {
 constexpr int kNotOpenError = SQLITE_MISUSE;
 
 QString notOpenMessage() { return QStringLiteral("database not open"); }
+
+// A lock held elsewhere is looked at again this often while a limited wait lasts.
+constexpr std::chrono::milliseconds kLockWaitStep{10};
 
 }  // namespace
 
@@ -55,11 +59,49 @@ bool DbSQLite::open(int flags)
         return false;
     }
     sqlite3_extended_result_codes(db, 0);
-    sqlite3_busy_timeout(db, 5000);
-    const std::lock_guard<std::mutex> lock(m_handleMutex);
-    m_db = db;
-    m_thread = std::this_thread::get_id();
+    {
+        const std::lock_guard<std::mutex> lock(m_handleMutex);
+        m_db = db;
+        m_thread = std::this_thread::get_id();
+    }
+    applyLockWait();
     return true;
+}
+
+void DbSQLite::LimitLockWait(std::chrono::milliseconds total)
+{
+    checkThread();
+    m_lockWaitLeft = std::max(total, std::chrono::milliseconds::zero());
+    applyLockWait();
+}
+
+void DbSQLite::WaitForLocksAsUsual()
+{
+    checkThread();
+    m_lockWaitLeft.reset();
+    applyLockWait();
+}
+
+void DbSQLite::applyLockWait()
+{
+    if (!m_db)
+        return;
+    if (m_lockWaitLeft)
+        sqlite3_busy_handler(m_db, &DbSQLite::waitForLock, this);
+    else
+        sqlite3_busy_timeout(m_db, static_cast<int>(kBusyTimeout.count()));
+}
+
+int DbSQLite::waitForLock(void* connection, int)
+{
+    using namespace std::chrono;
+    auto* db = static_cast<DbSQLite*>(connection);
+    if (!db->m_lockWaitLeft || *db->m_lockWaitLeft <= milliseconds::zero())
+        return 0;
+    const steady_clock::time_point start = steady_clock::now();
+    std::this_thread::sleep_for(std::min(*db->m_lockWaitLeft, kLockWaitStep));
+    *db->m_lockWaitLeft -= ceil<milliseconds>(steady_clock::now() - start);
+    return 1;
 }
 
 void DbSQLite::checkThread() const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -62,6 +63,16 @@ public:
     // nullptr removes the check. The flag must outlive the connection's statements.
     void StopWhen(const std::atomic<bool>* stop);
 
+    // How long statements wait for a lock that another connection or program holds before they
+    // fail as busy. As usual, each statement waits up to kBusyTimeout. Under a limit, the
+    // connection's statements share `total` (kept across Close and Connect) and, once it is
+    // spent, fail at once.
+    static constexpr std::chrono::milliseconds kBusyTimeout{5000};
+    void LimitLockWait(std::chrono::milliseconds total);
+    void WaitForLocksAsUsual();
+    // What is left of the limit; none when the connection waits as usual.
+    std::optional<std::chrono::milliseconds> LockWaitLeft() const { return m_lockWaitLeft; }
+
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
@@ -114,6 +125,9 @@ public:
 
 private:
     bool open(int flags);
+    void applyLockWait();
+    // SQLite's busy handler under a limit: waits a little while something is left of it.
+    static int waitForLock(void* connection, int attempts);
     void clearError();
     // `handle` is the connection that failed, asked for the system's error number.
     void setError(int code, const QString& message, sqlite3* handle = nullptr);
@@ -129,4 +143,5 @@ private:
     int m_errorCode = 0;
     QString m_errorMessage;
     int m_systemErrorCode = 0;
+    std::optional<std::chrono::milliseconds> m_lockWaitLeft;
 };
