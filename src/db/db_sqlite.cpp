@@ -100,7 +100,7 @@ int DbSQLite::waitForLock(void* connection, int)
         return 0;
     const steady_clock::time_point start = steady_clock::now();
     std::this_thread::sleep_for(std::min(*db->m_lockWaitLeft, kLockWaitStep));
-    *db->m_lockWaitLeft -= ceil<milliseconds>(steady_clock::now() - start);
+    *db->m_lockWaitLeft = std::max(*db->m_lockWaitLeft - ceil<milliseconds>(steady_clock::now() - start), milliseconds::zero());
     return 1;
 }
 

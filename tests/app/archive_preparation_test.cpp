@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -173,5 +174,32 @@ TEST(ArchivePreparation, DamagedFilesAreNamedAndReplaceNothing)
         EXPECT_FALSE(outcome.replaced);
         ASSERT_TRUE(db.IsConnected());
         EXPECT_EQ(marker(db), QStringLiteral("archive"));
+        // A refused archive is only read; a sound one is written as usual.
+        EXPECT_EQ(db.SQLExecute(QStringLiteral("create table PROVA (X INTEGER)")), !c.damageArchive);
     }
+}
+
+// An archive that another program holds locked is said to be so. Its check waits for the lock
+// under the start's limit and spends it, so that the archive's preparation waits no more; the
+// template's wait is left whole.
+TEST(ArchivePreparation, AHeldArchiveIsSaidLockedAndItsCheckSpendsTheStartsWait)
+{
+    Folder folder;
+    makeArchive(folder.archive(), QStringLiteral("5.00"), QStringLiteral("archive"));
+    makeArchive(folder.templ(), QStringLiteral("5.20"), QStringLiteral("template"));
+    DbSQLite holder;
+    holder.SetDatabaseFile(folder.archive());
+    ASSERT_TRUE(holder.Connect());
+    ASSERT_TRUE(holder.SQLExecute(QStringLiteral("pragma locking_mode = exclusive; begin exclusive; "
+                                                 "create table IM99_TIENE (X INTEGER);")));
+
+    const ArchivePreparation::FileProblems problems = ArchivePreparation::CheckFiles(folder.ini());
+
+    EXPECT_TRUE(problems.archive.startsWith(
+        QStringLiteral("il file non si può aprire o leggere in questo momento (database is locked). Il file è stato "
+                       "lasciato com'è")))
+        << problems.archive.toStdString();
+    EXPECT_EQ(problems.archiveLockWait, std::chrono::milliseconds::zero());
+    EXPECT_EQ(problems.templateFile, QString());
+    EXPECT_EQ(problems.templateLockWait, kStartLockWait);
 }

@@ -1,7 +1,10 @@
+#include "app/start_lock_wait.h"
 #include "app/startup.h"
 #include "app/w_main.h"
 #include "common/debug_log.h"
+#include "db/archive_store.h"
 #include "db/db_sqlite.h"
+#include "db/user_store.h"
 #include "support/failing_files.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
@@ -11,7 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <cstdio>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -28,7 +31,18 @@ QString BuiltSeedFolder()
            QStringLiteral("/Quintaroll Resources/IniFiles/");
 }
 
-enum class Damage { Truncated, NotADatabase, MissingTable, MissingColumn };
+enum class Damage { Truncated, NotADatabase, UnsupportedFormat, MissingTable, MissingColumn };
+
+// Runs statements on the file with the program's connection, then leaves the file in
+// rollback-journal mode, as an older version of the program or another program may leave it.
+void Change(const QString& path, const QString& sql)
+{
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    ASSERT_TRUE(db.Connect());
+    ASSERT_TRUE(db.SQLExecute(sql));
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("pragma journal_mode = delete;")));
+}
 
 void Apply(Damage damage, const QString& path, const char* table, const char* column)
 {
@@ -41,32 +55,31 @@ void Apply(Damage damage, const QString& path, const char* table, const char* co
     case Damage::NotADatabase:
         WriteFileBytes(path, QByteArray("<html><body>404 Not Found</body></html>\n").repeated(100));
         break;
-    case Damage::MissingTable: {
-        DbSQLite db;
-        db.SetDatabaseFile(path);
-        ASSERT_TRUE(db.Connect());
-        ASSERT_TRUE(db.SQLExecute(QStringLiteral("drop table %1;").arg(QLatin1String(table))));
-        db.Close();
+    case Damage::UnsupportedFormat: {
+        QByteArray bytes = FileBytes(path);
+        bytes[47] = 5;  // a schema format that no SQLite knows
+        WriteFileBytes(path, bytes);
         break;
     }
-    case Damage::MissingColumn: {
-        DbSQLite db;
-        db.SetDatabaseFile(path);
-        ASSERT_TRUE(db.Connect());
-        ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table %1 drop column %2;").arg(QLatin1String(table), QLatin1String(column))));
-        db.Close();
+    case Damage::MissingTable:
+        Change(path, QStringLiteral("drop table %1;").arg(QLatin1String(table)));
         break;
-    }
+    case Damage::MissingColumn:
+        Change(path, QStringLiteral("alter table %1 drop column %2;").arg(QLatin1String(table), QLatin1String(column)));
+        break;
     }
 }
 
-// An installation made of this build's seed files, and a user who has started the program once;
-// the user's folder is a temporary folder or a small filesystem of its own.
+// An installation made of this build's seed files, and a user who has started the program once:
+// the archive and the user database keep their changes in a write-ahead log. The user's folder
+// is a temporary folder or a small filesystem of its own.
 template <typename UserFolder = TempFolder>
 struct Installation {
     TempFolder program;
     UserFolder user;
     STARTUP start{program.path(), user.path()};
+    QString archive = start.pathAppIni() + QStringLiteral("Quintaroll.s3db");
+    QString userDatabase = start.pathAppIni() + QStringLiteral("UserData.s3db");
 
     Installation()
     {
@@ -74,6 +87,11 @@ struct Installation {
         for (const QString& name : kSeedNames)
             EXPECT_TRUE(QFile::copy(BuiltSeedFolder() + name, start.pathContIni() + name)) << name.toStdString();
         start.CreaCartelleProgramma();
+        for (const QString& path : {archive, userDatabase}) {
+            DbSQLite used;
+            used.SetDatabaseFile(path);
+            EXPECT_TRUE(used.Connect());
+        }
     }
 };
 
@@ -99,6 +117,7 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
     const std::pair<Damage, const char*> damages[] = {
         {Damage::Truncated, "truncated"},
         {Damage::NotADatabase, "not a database"},
+        {Damage::UnsupportedFormat, "unsupported schema format"},
         {Damage::MissingTable, "missing table"},
         {Damage::MissingColumn, "missing column"},
     };
@@ -111,9 +130,8 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
             Apply(damage, c.damagedInInstallation ? start.pathContIni() + QLatin1String(c.file) : working,
                   damage == Damage::MissingColumn ? c.columnTable : c.table, c.column);
             start.CreaCartelleProgramma();
-            const QString archive = start.pathAppIni() + QStringLiteral("Quintaroll.s3db");
-            const QByteArray archiveBefore = BeyondFirstPage(archive);
-            const QByteArray damagedBefore = BeyondFirstPage(working);
+            const QByteArray archiveBefore = FileBytes(installation.archive);
+            const QByteArray damagedBefore = FileBytes(working);
 
             FakeDialogs dialogs;
             DebugLogCapture log;
@@ -136,46 +154,33 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
                     EXPECT_TRUE(said.explanation.endsWith(QStringLiteral("nella tabella %1 manca la colonna %2.")
                                                               .arg(QLatin1String(c.columnTable), QLatin1String(c.column))))
                         << said.explanation.toStdString();
+                } else if (damage != Damage::MissingTable) {
+                    EXPECT_TRUE(said.explanation.contains(QStringLiteral("il file è danneggiato")))
+                        << said.explanation.toStdString();
                 }
             }
-            EXPECT_EQ(BeyondFirstPage(working), damagedBefore);
-            EXPECT_EQ(BeyondFirstPage(archive), archiveBefore);
+            // Whole files: a file the start refuses keeps its header too.
+            EXPECT_EQ(FileBytes(working), damagedBefore);
+            EXPECT_EQ(FileBytes(installation.archive), archiveBefore);
             EXPECT_FALSE(log.contains(QStringLiteral("bSovrascriviDB: SI")));
         }
     }
 }
 
-// With the user's folder on a full disk, both databases are whole: the start says that the disk
-// is full, never that a file is damaged, and changes neither file. The disk is a full small
-// filesystem where the machine allows mounting one, and files that fail as on a full disk
-// otherwise.
-TEST(DamagedDatabases, AFullDiskIsSaidAsSuchAndNoFileIsCalledDamaged)
+namespace {
+
+// Starts the program over the installation, whose user folder is full, and expects both
+// databases, whole, to be said as on a full disk, never as damaged, and to be left as they were.
+template <typename UserFolder>
+void ExpectAFullDiskSaid(const Installation<UserFolder>& installation, std::optional<FailingFiles>& failing)
 {
-    Installation<SmallFilesystem> installation;
-    const STARTUP& start = installation.start;
-    const QString archive = start.pathAppIni() + QStringLiteral("Quintaroll.s3db");
-    const QString user = start.pathAppIni() + QStringLiteral("UserData.s3db");
-    for (const QString& path : {archive, user}) {
-        // As the program leaves them: changes kept in a write-ahead log, whose index a reader
-        // builds beside the file.
-        DbSQLite used;
-        used.SetDatabaseFile(path);
-        ASSERT_TRUE(used.Connect());
-    }
-    std::optional<FailingFiles> failing;
-    if (installation.user.Mounted()) {
-        ASSERT_TRUE(installation.user.Fill());
-    } else {
-        std::printf("[ NOTE ] no filesystem of the test's own here: files fail as on a full disk\n");
-        failing.emplace(FailingFiles::Failure::DiskFull);
-    }
-    start.CreaCartelleProgramma();
-    const QByteArray archiveBefore = FileBytes(archive);
-    const QByteArray userBefore = FileBytes(user);
+    installation.start.CreaCartelleProgramma();
+    const QByteArray archiveBefore = FileBytes(installation.archive);
+    const QByteArray userBefore = FileBytes(installation.userDatabase);
 
     FakeDialogs dialogs;
     {
-        wMain window(start);
+        wMain window(installation.start);
         window.Open();
         window.show();
         EXPECT_TRUE(window.isVisible());
@@ -185,8 +190,8 @@ TEST(DamagedDatabases, AFullDiskIsSaidAsSuchAndNoFileIsCalledDamaged)
 
     ASSERT_EQ(dialogs.calls.size(), 2);
     const std::pair<QString, QString> said[] = {
-        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), archive},
-        {QStringLiteral("Il database dei dati utente non può essere usato."), user},
+        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), installation.archive},
+        {QStringLiteral("Il database dei dati utente non può essere usato."), installation.userDatabase},
     };
     for (qsizetype i = 0; i < 2; ++i) {
         const FakeDialogs::Call& call = dialogs.calls[i];
@@ -196,8 +201,84 @@ TEST(DamagedDatabases, AFullDiskIsSaidAsSuchAndNoFileIsCalledDamaged)
             << call.explanation.toStdString();
         EXPECT_FALSE(call.explanation.contains(QStringLiteral("danneggiato"))) << call.explanation.toStdString();
     }
-    EXPECT_EQ(FileBytes(archive), archiveBefore);
-    EXPECT_EQ(FileBytes(user), userBefore);
+    EXPECT_EQ(FileBytes(installation.archive), archiveBefore);
+    EXPECT_EQ(FileBytes(installation.userDatabase), userBefore);
     EXPECT_GT(archiveBefore.size(), 0);
     EXPECT_GT(userBefore.size(), 0);
+}
+
+}  // namespace
+
+// With the user's folder on a full disk, both databases are whole: the start says that the disk
+// is full, never that a file is damaged, and changes neither file. The disk is a full small
+// filesystem, where the machine allows mounting one.
+TEST(DamagedDatabases, AFullDiskIsSaidAsSuchAndNoFileIsCalledDamaged)
+{
+    Installation<SmallFilesystem> installation;
+    if (!installation.user.Mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a filesystem";
+    ASSERT_TRUE(installation.user.Fill());
+    std::optional<FailingFiles> failing;
+    ExpectAFullDiskSaid(installation, failing);
+}
+
+// The same with files that fail as on a full disk, on any machine.
+TEST(DamagedDatabases, FilesFailingAsOnAFullDiskAreNotCalledDamaged)
+{
+    Installation<> installation;
+    std::optional<FailingFiles> failing(FailingFiles::Failure::DiskFull);
+    ExpectAFullDiskSaid(installation, failing);
+}
+
+// Another program holds both databases locked: the start says of each that it cannot be read now
+// because it is locked, and goes on. While it runs, each connection waits for locks under the
+// start's own limit, which the archive's check has already spent; afterwards both wait as usual.
+TEST(DamagedDatabases, FilesHeldByAnotherProgramAreSaidLockedAndTheStartWaitsOnlyItsOwnTime)
+{
+    Installation<> installation;
+    DbSQLite holders[2];
+    const QString held[] = {installation.archive, installation.userDatabase};
+    for (int i = 0; i < 2; ++i) {
+        holders[i].SetDatabaseFile(held[i]);
+        ASSERT_TRUE(holders[i].Connect());
+        ASSERT_TRUE(holders[i].SQLExecute(QStringLiteral("pragma locking_mode = exclusive; begin exclusive; "
+                                                         "create table IM99_TIENE (X INTEGER);")));
+    }
+
+    using Wait = std::optional<std::chrono::milliseconds>;
+    QList<std::pair<Wait, Wait>> waitsWhileSaid;  // the archive's and the user database's
+    FakeDialogs dialogs;
+    dialogs.whileShown = [&](const FakeDialogs::Call&) {
+        waitsWhileSaid.append({mDB::DB().LockWaitLeft(), userDB::uDB().LockWaitLeft()});
+    };
+    {
+        wMain window(installation.start);
+        window.Open();
+        EXPECT_EQ(mDB::DB().LockWaitLeft(), Wait());
+        EXPECT_EQ(userDB::uDB().LockWaitLeft(), Wait());
+        window.show();
+        EXPECT_TRUE(window.isVisible());
+        window.close();
+    }
+
+    ASSERT_EQ(dialogs.calls.size(), 2);
+    const std::pair<QString, QString> said[] = {
+        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), installation.archive},
+        {QStringLiteral("Il database dei dati utente non può essere usato."), installation.userDatabase},
+    };
+    for (qsizetype i = 0; i < 2; ++i) {
+        const FakeDialogs::Call& call = dialogs.calls[i];
+        EXPECT_EQ(call.message, said[i].first);
+        EXPECT_TRUE(call.explanation.startsWith(QDir::toNativeSeparators(said[i].second) +
+                                                QStringLiteral("\nil file non si può aprire o leggere in questo momento "
+                                                               "(database is locked). Il file è stato lasciato com'è")))
+            << call.explanation.toStdString();
+    }
+    ASSERT_EQ(waitsWhileSaid.size(), 2);
+    const std::pair<Wait, Wait> expected[] = {
+        {std::chrono::milliseconds::zero(), kStartLockWait},
+        {std::chrono::milliseconds::zero(), std::chrono::milliseconds::zero()},
+    };
+    EXPECT_EQ(waitsWhileSaid[0], expected[0]);
+    EXPECT_EQ(waitsWhileSaid[1], expected[1]);
 }

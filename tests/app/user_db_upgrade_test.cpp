@@ -1,12 +1,14 @@
 #include "app/user_db_upgrade.h"
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
+#include "db/scoped_lock_wait.h"
 #include "db/seed_databases.h"
 #include "db/user_store.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -185,12 +187,20 @@ TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
         const char* name;
         bool database;     // a user database of version 2.13, which needs new columns
         bool readOnly;     // its header marks it as written by a newer SQLite: it opens read-only
+        bool writeHeld;    // another program holds its write lock
         const char* problem;
     } cases[] = {
-        {"damaged", false, false, "il file è danneggiato o non è un database"},
-        {"read-only", true, true, "il file non si può scrivere"},
-        {"sound", true, false, ""},
+        {"damaged", false, false, false, "il file è danneggiato o non è un database"},
+        {"read-only", true, true, false,
+         "il file non si può scrivere in questo momento (attempt to write a readonly database). Il file è stato "
+         "lasciato com'è: controlla che il file e la cartella si possano scrivere e che nessun altro programma stia "
+         "usando il file, poi riavvia il programma."},
+        {"write lock held by another program", true, false, true,
+         "il file non si può scrivere in questo momento (database is locked). Il file è stato lasciato com'è: "},
+        {"sound", true, false, false, ""},
     };
+    // A lock held elsewhere fails at once instead of after the usual busy wait.
+    const ScopedLockWait noWait(userDB::uDB(), std::chrono::milliseconds::zero());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
@@ -206,6 +216,12 @@ TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)
             }
         } else {
             WriteFileBytes(path, QByteArray("not a database, ").repeated(400));
+        }
+        DbSQLite holder;
+        if (c.writeHeld) {
+            holder.SetDatabaseFile(path);
+            ASSERT_TRUE(holder.Connect());
+            ASSERT_TRUE(holder.SQLExecute(QStringLiteral("begin immediate; create table IM99_TIENE (X INTEGER);")));
         }
         const QByteArray before = FileBytes(path);
 
@@ -245,8 +261,10 @@ TEST(UserDbUpgrade, MissingColumnsAreNamedUnlessTheUpgradeAddsThem)
             db.SetDatabaseFile(path);
             ASSERT_TRUE(db.Connect());
             ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table %1 drop column %2").arg(QLatin1String(table), QLatin1String(column))));
+            // As an older version of the program left its files: in rollback-journal mode.
+            ASSERT_TRUE(db.SQLExecute(QStringLiteral("pragma journal_mode = delete;")));
         }
-        const QByteArray before = BeyondFirstPage(path);
+        const QByteArray before = FileBytes(path);
 
         DebugLogCapture log;
         const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
@@ -254,7 +272,7 @@ TEST(UserDbUpgrade, MissingColumnsAreNamedUnlessTheUpgradeAddsThem)
         EXPECT_EQ(outcome.problem, problem);
         if (!problem.isEmpty()) {
             userDB::uDB().Close();
-            EXPECT_EQ(BeyondFirstPage(path), before);
+            EXPECT_EQ(FileBytes(path), before);
             return;
         }
         EXPECT_TRUE(outcome.versionWritten);

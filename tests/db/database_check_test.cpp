@@ -7,7 +7,7 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
-#include <cstdio>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -103,6 +103,13 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         {"truncated user database", false, truncate, QStringLiteral("il file è danneggiato")},
         {"page instead of archive", true, notADatabase,
             QStringLiteral("il file è danneggiato o non è un database (file is not a database).")},
+        {"user database of a schema format no SQLite knows", false,
+            [](const QString& path) {
+                QByteArray bytes = FileBytes(path);
+                bytes[47] = 5;
+                WriteFileBytes(path, bytes);
+            },
+            QStringLiteral("il file è danneggiato o non è un database (unsupported file format).")},
         {"empty file", false, [](const QString& path) { WriteFileBytes(path, QByteArray()); },
             QStringLiteral("mancano le tabelle SS01_SISTEMI, ")},
         {"archive without draws", true, dropping("ES01_ESTRAZIONI"),
@@ -148,120 +155,184 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
 
 // A sound file that cannot be read now, for a reason outside it, is never called damaged: a full
 // disk says so, anything else says that the file cannot be read now and has been left as it is;
-// SQLite's reason stays in the words, and the file is not changed. Each cause is built for real
-// where the machine allows it (a small filesystem of the test's own needs the right to mount
-// one), and by files that fail in its way otherwise.
-TEST(DatabaseCheck, AFileThatCannotBeReadNowIsNotCalledDamaged)
+// SQLite's reason stays in the words, and the file is not changed, whether the check opens it
+// read-only or for writing. Each cause is built for real where the machine allows it (a small
+// filesystem of the test's own needs the right to mount one), and by files that fail in its way
+// otherwise; a case the machine cannot build is skipped.
+namespace {
+
+// Where the file lies and what keeps it from being read during the check.
+struct Place {
+    std::unique_ptr<SmallFilesystem> filesystem;
+    std::unique_ptr<TempFolder> folder;
+    std::unique_ptr<FailingFiles> failing;
+    std::unique_ptr<DbSQLite> holder;  // another program's connection
+    QString path;
+};
+
+// A sound user database with saved columns, as the program leaves it, and the first page that
+// its rows took after the schema's.
+struct Seed {
+    QString path;
+    int firstPageOfRows = 0;
+};
+
+// Puts a sound copy of the seed file in place; an empty text when done, else why this machine
+// cannot build the case.
+using Prepare = std::string (*)(Place&, const Seed&);
+
+std::string InFolder(Place& place, const Seed& seed)
 {
-    // Where the file lies and what keeps it from being read during the check.
-    struct Place {
-        std::unique_ptr<SmallFilesystem> filesystem;
-        std::unique_ptr<TempFolder> folder;
-        std::unique_ptr<FailingFiles> failing;
-        std::unique_ptr<DbSQLite> holder;  // another program's connection
-        QString path;
-    };
-    // A sound copy of the seed file put in place; an empty text when done, else why this machine
-    // cannot build the case.
-    using Prepare = std::function<std::string(Place&, const QString& seed)>;
-    const auto inFolder = [](Place& place, const QString& seed) {
-        place.folder = std::make_unique<TempFolder>();
-        place.path = place.folder->file(QStringLiteral("UserData.s3db"));
-        return QFile::copy(seed, place.path) ? std::string() : std::string("the copy failed");
-    };
-    const auto onSmallFilesystem = [](Place& place, const QString& seed) {
-        place.filesystem = std::make_unique<SmallFilesystem>(4);
-        if (!place.filesystem->Mounted())
-            return std::string("this machine does not allow mounting a filesystem");
-        place.path = place.filesystem->file(QStringLiteral("UserData.s3db"));
-        return QFile::copy(seed, place.path) ? std::string() : std::string("the copy failed");
-    };
-    const auto failing = [&](FailingFiles::Failure failure) -> Prepare {
-        return [&inFolder, failure](Place& place, const QString& seed) {
-            const std::string refused = inFolder(place, seed);
-            place.failing = std::make_unique<FailingFiles>(failure);
-            return refused;
-        };
-    };
-    const QString fullDisk = QStringLiteral("Disco pieno: non c'è spazio per usare il file (disk I/O error). Il file è "
-                                            "stato lasciato com'è");
-    const QString cannotRead = QStringLiteral("il file non si può aprire o leggere in questo momento (%1). Il file "
-                                              "è stato lasciato com'è");
-    const struct {
-        const char* name;
-        Prepare prepare;
-        QString words;  // how the problem begins
-    } cases[] = {
-        {"full small filesystem",
-         [&](Place& place, const QString& seed) {
-             const std::string refused = onSmallFilesystem(place, seed);
-             return refused.empty() && !place.filesystem->Fill() ? std::string("the filesystem kept room") : refused;
-         },
-         fullDisk},
-        {"full disk, failing files", failing(FailingFiles::Failure::DiskFull), fullDisk},
-        {"read-only filesystem",
-         [&](Place& place, const QString& seed) {
-             const std::string refused = onSmallFilesystem(place, seed);
-             return refused.empty() && !place.filesystem->MakeReadOnly() ? std::string("the remount failed") : refused;
-         },
-         cannotRead.arg(QLatin1String("unable to open database file"))},
-        {"unreadable file",
-         [&](Place& place, const QString& seed) {
-             const std::string refused = inFolder(place, seed);
-             if (::geteuid() == 0)
-                 return std::string("root reads a file that nobody may read");
-             QFile::setPermissions(place.path, QFileDevice::Permissions());
-             return refused;
-         },
-         cannotRead.arg(QLatin1String("unable to open database file"))},
-        {"read error, failing files", failing(FailingFiles::Failure::ReadError),
-         cannotRead.arg(QLatin1String("disk I/O error"))},
-        {"file that cannot be opened, failing files", failing(FailingFiles::Failure::CannotOpen),
-         cannotRead.arg(QLatin1String("unable to open database file"))},
-        {"file locked by another program",
-         [&](Place& place, const QString& seed) {
-             const std::string refused = inFolder(place, seed);
-             place.holder = std::make_unique<DbSQLite>();
-             place.holder->SetDatabaseFile(place.path);
-             const bool held = place.holder->Connect() &&
-                               place.holder->SQLExecute(QStringLiteral("pragma locking_mode = exclusive; begin exclusive; "
-                                                                       "create table IM99_TIENE (X INTEGER);"));
-             return held ? refused : std::string("the lock was not taken");
-         },
-         cannotRead.arg(QLatin1String("database is locked"))},
-    };
-    TempFolder seeds;
-    const QString user = SeedFile(seeds, QStringLiteral("user.s3db"), SeedDatabases::CreateUserDatabase);
-    {
-        // Opened once by the program, the file keeps its changes in a write-ahead log, whose
-        // index a reader builds beside it.
-        DbSQLite program;
-        program.SetDatabaseFile(user);
-        ASSERT_TRUE(program.Connect());
-    }
-    const QList<DatabaseCheck::Table> schema = DatabaseCheck::Schema(SeedDatabases::UserSchemaSql());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Place place;
-        const std::string refused = c.prepare(place, user);
-        if (!refused.empty()) {
-            std::printf("[ NOT BUILT ] %s: %s\n", c.name, refused.c_str());
-            continue;
-        }
-        const QByteArray before = FileBytes(place.path);
-
-        DbSQLite db;
-        db.SetDatabaseFile(place.path);
-        db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
-        if (db.Connect())
-            db.SQLExecute(QStringLiteral("pragma busy_timeout = 0;"));
-        const QString problem = DatabaseCheck::Problem(db, schema);
-        db.Close();
-        place.holder.reset();
-        place.failing.reset();
-
-        EXPECT_TRUE(problem.startsWith(c.words)) << problem.toStdString();
-        EXPECT_FALSE(problem.contains(QStringLiteral("danneggiato"))) << problem.toStdString();
-        EXPECT_EQ(FileBytes(place.path), before);
-    }
+    place.folder = std::make_unique<TempFolder>();
+    place.path = place.folder->file(QStringLiteral("UserData.s3db"));
+    return QFile::copy(seed.path, place.path) ? std::string() : std::string("the copy failed");
 }
+
+std::string OnSmallFilesystem(Place& place, const Seed& seed)
+{
+    place.filesystem = std::make_unique<SmallFilesystem>(4);
+    if (!place.filesystem->Mounted())
+        return "this machine does not allow mounting a filesystem";
+    place.path = place.filesystem->file(QStringLiteral("UserData.s3db"));
+    return QFile::copy(seed.path, place.path) ? std::string() : std::string("the copy failed");
+}
+
+std::string FailingFrom(Place& place, const Seed& seed, FailingFiles::Failure failure, int firstFailingPage = 1)
+{
+    const std::string refused = InFolder(place, seed);
+    place.failing = std::make_unique<FailingFiles>(failure, firstFailingPage);
+    return refused;
+}
+
+template <FailingFiles::Failure failure>
+std::string Failing(Place& place, const Seed& seed)
+{
+    return FailingFrom(place, seed, failure);
+}
+
+// Reading the schema fails.
+std::string ReadErrorFromPage2(Place& place, const Seed& seed)
+{
+    return FailingFrom(place, seed, FailingFiles::Failure::ReadError, 2);
+}
+
+// The schema reads; the quick check meets pages that cannot be read.
+std::string ReadErrorPastTheSchema(Place& place, const Seed& seed)
+{
+    return FailingFrom(place, seed, FailingFiles::Failure::ReadError, seed.firstPageOfRows);
+}
+
+std::string FullSmallFilesystem(Place& place, const Seed& seed)
+{
+    const std::string refused = OnSmallFilesystem(place, seed);
+    return refused.empty() && !place.filesystem->Fill() ? std::string("the filesystem kept room") : refused;
+}
+
+std::string ReadOnlyFilesystem(Place& place, const Seed& seed)
+{
+    const std::string refused = OnSmallFilesystem(place, seed);
+    return refused.empty() && !place.filesystem->MakeReadOnly() ? std::string("the remount failed") : refused;
+}
+
+std::string NobodyMayRead(Place& place, const Seed& seed)
+{
+    if (::geteuid() == 0)
+        return "root reads a file that nobody may read";
+    const std::string refused = InFolder(place, seed);
+    QFile::setPermissions(place.path, QFileDevice::Permissions());
+    return refused;
+}
+
+std::string LockedByAnotherProgram(Place& place, const Seed& seed)
+{
+    const std::string refused = InFolder(place, seed);
+    place.holder = std::make_unique<DbSQLite>();
+    place.holder->SetDatabaseFile(place.path);
+    const bool held = place.holder->Connect() &&
+                      place.holder->SQLExecute(QStringLiteral("pragma locking_mode = exclusive; begin exclusive; "
+                                                              "create table IM99_TIENE (X INTEGER);"));
+    return held ? refused : std::string("the lock was not taken");
+}
+
+struct Unreadable {
+    const char* name;
+    Prepare prepare;
+    bool fullDisk;
+    const char* reason;  // SQLite's reason, where it is always the same
+};
+
+const Unreadable kUnreadable[] = {
+    {"FullSmallFilesystem", FullSmallFilesystem, true, "disk I/O error"},
+    {"FullDiskFailingFiles", Failing<FailingFiles::Failure::DiskFull>, true, "disk I/O error"},
+    {"ReadOnlyFilesystem", ReadOnlyFilesystem, false, "unable to open database file"},
+    {"UnreadableFile", NobodyMayRead, false, "unable to open database file"},
+    {"ReadErrorFailingFiles", Failing<FailingFiles::Failure::ReadError>, false, "disk I/O error"},
+    {"ReadErrorFromPage2FailingFiles", ReadErrorFromPage2, false, nullptr},
+    {"ReadErrorPastTheSchemaFailingFiles", ReadErrorPastTheSchema, false, nullptr},
+    {"CannotOpenFailingFiles", Failing<FailingFiles::Failure::CannotOpen>, false, "unable to open database file"},
+    {"LockedByAnotherProgram", LockedByAnotherProgram, false, "database is locked"},
+};
+
+void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableFile : public ::testing::TestWithParam<std::tuple<Unreadable, DbSQLite::OpenMode>> {};
+
+}  // namespace
+
+static void PrintTo(DbSQLite::OpenMode mode, std::ostream* out)
+{
+    *out << (mode == DbSQLite::OpenMode::ReadOnly ? "read-only" : "for writing");
+}
+
+TEST_P(UnreadableFile, IsNotCalledDamaged)
+{
+    const auto& [c, mode] = GetParam();
+    TempFolder seeds;
+    Seed seed{SeedFile(seeds, QStringLiteral("user.s3db"), SeedDatabases::CreateUserDatabase)};
+    {
+        // Opened by the program, the file keeps its changes in a write-ahead log, whose index a
+        // reader builds beside it.
+        DbSQLite program;
+        program.SetDatabaseFile(seed.path);
+        ASSERT_TRUE(program.Connect());
+        const std::optional<RecordSet> pages = program.SQLSelect(QStringLiteral("pragma page_count;"));
+        ASSERT_TRUE(pages && pages->RecordCount() == 1);
+        seed.firstPageOfRows = pages->At(0, 0).toInt() + 1;
+        ASSERT_TRUE(program.SQLExecute(QStringLiteral(
+            "insert into SS01_SISTEMI (SS01_ID, SS01_NOME) values (1, 'prova');"
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+            "insert into SS02_COLONNE (SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, SS02_NUM5) "
+            "select 1, i, 1, 2, 3, 4, 5 from n;")));
+    }
+    Place place;
+    const std::string refused = c.prepare(place, seed);
+    if (!refused.empty())
+        GTEST_SKIP() << refused;
+    const QByteArray before = FileBytes(place.path);
+
+    DbSQLite db;
+    db.SetDatabaseFile(place.path);
+    db.SetOpenMode(mode);
+    db.LimitLockWait(std::chrono::milliseconds::zero());
+    db.Connect();
+    const QString problem = DatabaseCheck::Problem(db, DatabaseCheck::Schema(SeedDatabases::UserSchemaSql()));
+    db.Close();
+    place.holder.reset();
+    place.failing.reset();
+
+    const QString words = c.fullDisk ? QStringLiteral("Disco pieno: non c'è spazio per usare il file (")
+                                     : QStringLiteral("il file non si può aprire o leggere in questo momento (");
+    EXPECT_TRUE(problem.startsWith(c.reason ? words + QLatin1String(c.reason) + QStringLiteral(").") : words))
+        << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral(". Il file è stato lasciato com'è: "))) << problem.toStdString();
+    EXPECT_FALSE(problem.contains(QStringLiteral("danneggiato"))) << problem.toStdString();
+    EXPECT_EQ(FileBytes(place.path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(DatabaseCheck, UnreadableFile,
+                         ::testing::Combine(::testing::ValuesIn(kUnreadable),
+                                            ::testing::Values(DbSQLite::OpenMode::ReadOnly, DbSQLite::OpenMode::ReadWrite)),
+                         [](const auto& info) {
+                             const bool readOnly = std::get<1>(info.param) == DbSQLite::OpenMode::ReadOnly;
+                             return std::string(std::get<0>(info.param).name) + (readOnly ? "ReadOnly" : "ForWriting");
+                         });

@@ -11,24 +11,50 @@ namespace {
 sqlite3_vfs g_vfs;
 sqlite3_vfs* g_base = nullptr;
 FailingFiles::Failure g_failure = FailingFiles::Failure::DiskFull;
+int g_firstFailingPage = 1;
 int g_systemError = 0;
 
 // The methods of each kind of file the wrapped system opens (database, journal, log), and the
 // same methods with a few replaced. A wrapped file keeps its own state: only its table of
-// methods is swapped, and the wrappers find the original by the table the file points to.
+// methods is swapped, and the wrappers find the original, and whether the file is a database,
+// by the table the file points to.
 struct Methods {
     const sqlite3_io_methods* base = nullptr;
+    bool database = false;
     sqlite3_io_methods failing{};
 };
 std::array<Methods, 8> g_methods;
 
-const sqlite3_io_methods* baseOf(const sqlite3_file* file)
+const Methods& methodsOf(const sqlite3_file* file)
 {
     for (const Methods& methods : g_methods) {
         if (file->pMethods == &methods.failing)
-            return methods.base;
+            return methods;
     }
-    return nullptr;
+    static const Methods none;
+    ADD_FAILURE() << "a file that the failing files did not open";
+    return none;
+}
+
+const sqlite3_io_methods* baseOf(const sqlite3_file* file) { return methodsOf(file).base; }
+
+// The page size that a database file's header gives.
+sqlite3_int64 pageSize(sqlite3_file* file)
+{
+    unsigned char size[2] = {};
+    if (baseOf(file)->xRead(file, size, 2, 16) != SQLITE_OK)
+        return 4096;
+    const int value = size[0] << 8 | size[1];
+    return value == 1 ? 65536 : value;
+}
+
+bool readFails(sqlite3_file* file, sqlite3_int64 offset)
+{
+    if (g_failure != FailingFiles::Failure::ReadError)
+        return false;
+    if (g_firstFailingPage <= 1)
+        return true;
+    return methodsOf(file).database && offset >= (g_firstFailingPage - 1) * pageSize(file);
 }
 
 int fail(int code, int systemError)
@@ -39,7 +65,7 @@ int fail(int code, int systemError)
 
 int failingRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
-    if (g_failure == FailingFiles::Failure::ReadError)
+    if (readFails(file, offset))
         return fail(SQLITE_IOERR_READ, EIO);
     return baseOf(file)->xRead(file, buffer, amount, offset);
 }
@@ -70,16 +96,18 @@ int failingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, i
     const int rc = g_base->xOpen(g_base, name, file, flags, outFlags);
     if (rc != SQLITE_OK || !file->pMethods)
         return rc;
+    const bool database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     for (Methods& methods : g_methods) {
         if (!methods.base) {
             methods.base = file->pMethods;
+            methods.database = database;
             methods.failing = *file->pMethods;
             methods.failing.xRead = failingRead;
             methods.failing.xWrite = failingWrite;
             if (methods.base->iVersion >= 2 && methods.base->xShmMap)
                 methods.failing.xShmMap = failingShmMap;
         }
-        if (methods.base == file->pMethods) {
+        if (methods.base == file->pMethods && methods.database == database) {
             file->pMethods = &methods.failing;
             return rc;
         }
@@ -92,9 +120,10 @@ int lastSystemError(sqlite3_vfs*, int, char*) { return g_systemError; }
 
 }  // namespace
 
-FailingFiles::FailingFiles(Failure failure)
+FailingFiles::FailingFiles(Failure failure, int firstFailingPage)
 {
     g_failure = failure;
+    g_firstFailingPage = firstFailingPage;
     g_systemError = 0;
     g_methods = {};
     g_base = sqlite3_vfs_find(nullptr);

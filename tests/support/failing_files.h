@@ -13,7 +13,9 @@ public:
         CannotOpen,  // the database file cannot be opened: EACCES
     };
 
-    explicit FailingFiles(Failure failure);
+    // With a read error from a page after the first, only the database files fail, and only
+    // their pages from that one on: the file opens and its header reads.
+    explicit FailingFiles(Failure failure, int firstFailingPage = 1);
     ~FailingFiles();
     FailingFiles(const FailingFiles&) = delete;
     FailingFiles& operator=(const FailingFiles&) = delete;

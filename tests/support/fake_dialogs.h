@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // Answers every message dialog without a window and records what was asked. Installed
 // while it lives.
@@ -25,21 +26,29 @@ public:
     bool showDialog(const QString& title, const QString& message, const QString& explanation,
                     bool question) override
     {
-        calls.append({title, message, explanation, question, false});
-        return answer;
+        return said({title, message, explanation, question, false});
     }
 
     bool showQuestionYesNo(const QString& title, const QString& message,
                            const QString& explanation) override
     {
-        calls.append({title, message, explanation, true, true});
-        return answer;
+        return said({title, message, explanation, true, true});
     }
 
     // What the next dialogs answer: true for the confirming button.
     bool answer;
     QList<Call> calls;
+    // Run while each dialog would be on screen, to look at the program's state then.
+    std::function<void(const Call&)> whileShown;
 
 private:
+    bool said(const Call& call)
+    {
+        calls.append(call);
+        if (whileShown)
+            whileShown(call);
+        return answer;
+    }
+
     MessageDialogs* m_previous = nullptr;
 };

@@ -19,11 +19,3 @@ inline void WriteFileBytes(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
-
-// A database file as the start-up leaves it: SQLite may rewrite the first page of a file it can
-// open (the switch to a write-ahead log is recorded in the header); the rest stays byte for byte.
-inline QByteArray BeyondFirstPage(const QString& path)
-{
-    const QByteArray bytes = FileBytes(path);
-    return QByteArray::number(bytes.size()) + ':' + bytes.mid(4096);
-}
