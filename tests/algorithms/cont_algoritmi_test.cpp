@@ -6,8 +6,8 @@
 #include "db/user_store.h"
 #include "support/fake_dialogs.h"
 #include "support/locale_scope.h"
+#include "support/page_layout.h"
 #include "support/widget_events.h"
-#include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "ui/m_color.h"
 #include "ui/page_host.h"
@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -712,8 +711,9 @@ TEST(contAlgoritmi, AlgorithmButtonsStandSideBySideAtEveryWidth)
     EXPECT_EQ(page.cmdSalvaAgoritmo->geometry(), QRect(223, 665, 150, 30));
     EXPECT_EQ(page.cmdNuovoAlgoritmo->geometry(), QRect(385, 665, 150, 30));
 
-    for (const int width : {1100, 1200, 1260}) {
-        page.resize(width, 605);
+    const QSize least = PageLayout::LeastPageSize();
+    for (const int width : {least.width(), 1200, 1260}) {
+        page.resize(width, least.height());
         const QRect list = page.grdAlgoritmi->geometry();
         const CustButton* const buttons[] = {page.cmdEliminaAlgoritmo, page.cmdSalvaAgoritmo, page.cmdNuovoAlgoritmo};
         for (size_t i = 0; i < std::size(buttons); ++i) {
@@ -724,9 +724,7 @@ TEST(contAlgoritmi, AlgorithmButtonsStandSideBySideAtEveryWidth)
             if (i > 0) {
                 EXPECT_GT(b->x(), buttons[i - 1]->geometry().right()) << width << " " << i;
             }
-            const QFont font = ControlStyle::Font(b->TextFont, b->TextSize, b->TextBold);
-            EXPECT_LE(QFontMetrics(font).horizontalAdvance(b->Caption()), b->width() - 2 * b->Radius)
-                << qPrintable(b->Caption()) << " at " << width;
+            EXPECT_LE(b->CaptionWidth(b->TextSize), b->CaptionRoom()) << qPrintable(b->Caption()) << " at " << width;
         }
     }
 }
@@ -737,7 +735,7 @@ TEST(contAlgoritmi, RulePopupsShowEveryCaptionWithinTheirBox)
 {
     contAlgoritmi page;
     page.OpenPage();
-    page.resize(1100, 605);
+    page.resize(PageLayout::LeastPageSize());
     page.show();
     QApplication::processEvents();
     for (PopupAccorciato* popup : {page.cboComando, page.cboTipologia}) {

@@ -148,13 +148,11 @@ TEST(BuilderSave, AFullDiskIsSaidAsSuchAndLeavesNothingBehind)
     OpenedBuilderPage opened;
     contCreaSistema& page = opened.page;
     ColonneCompatte colonne;
-    for (int i = 0; i < 20000; ++i)
-        colonne.Append({1, 2, 3, 4, static_cast<quint8>(5 + i % 50)});
+    colonne.Append({1, 2, 3, 4, 5});
+    colonne.Append({1, 2, 3, 4, 6});
     ASSERT_TRUE(page.CaricaRidotte(colonne));
     page.SetNameAsker([](const QString&) { return std::optional<QString>(QStringLiteral("Pieno")); });
-    // The database may not grow past the pages it has: its next large write fails as on a full disk.
-    database.Exec(QStringLiteral("pragma max_page_count = %1")
-                      .arg(database.Scalar(QStringLiteral("pragma page_count")).toLongLong()));
+    database.FillDisk();
     FakeDialogs dialogs;
     page.cmdSalvaSistema->Push();
     ASSERT_EQ(dialogs.calls.size(), 1);

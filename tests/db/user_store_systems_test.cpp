@@ -447,6 +447,7 @@ TEST(UserStoreSystems, DeletingASystemTakesItsColumnsAndSparesTheOthers)
     log.clear();
     EXPECT_TRUE(userDB::Delete_SS02(primo));
     EXPECT_TRUE(userDB::Delete_SS01(primo));
+    ASSERT_FALSE(log.lines().isEmpty());
     EXPECT_EQ(log.lines().first(), QStringLiteral("DELETE SS02_COLONNE"));
     EXPECT_TRUE(userDB::Delete_SS02(secondo));
     EXPECT_EQ(database.Count(QStringLiteral("SS01_SISTEMI")), 1);

@@ -1,6 +1,7 @@
 #include "archive/archive_grid.h"
 #include "matrices/matrix_grid_model.h"
 #include "matrici_page_fixture.h"
+#include "support/page_layout.h"
 #include "support/widget_events.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
@@ -28,7 +29,7 @@ TEST(contMatriciLayout, ControlsAndLinesFollowThePageSize)
         int buttonsTop, nuovoSistemaLeft, line1, line2;
     } sizes[] = {
         {{1260, 719}, {5, 60, 605, 499}, {622, 60, 319, 554}, {953, 275, 300, 404}, 684, 480, 616, 947},
-        {{1100, 605}, {5, 60, 445, 385}, {462, 60, 319, 440}, {793, 275, 300, 290}, 570, 320, 456, 787},
+        {PageLayout::LeastPageSize(), {5, 60, 445, 385}, {462, 60, 319, 440}, {793, 275, 300, 290}, 570, 320, 456, 787},
     };
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.page.width());
@@ -126,7 +127,7 @@ TEST(contMatriciLayout, ColumnGridPaintsNumberingSelectionAndBlocksOfFive)
 TEST(contMatriciLayout, OrdinalsFitTheNumberingColumn)
 {
     MatriciPage m;
-    m.page.resize(1100, 605);
+    m.page.resize(PageLayout::LeastPageSize());
     m.page.show();
     const struct {
         ListGrid* grid;

@@ -4,6 +4,7 @@
 #include "printing/cont_imp_stampante.h"
 #include "printing/m_stampa.h"
 #include "support/fake_dialogs.h"
+#include "support/page_layout.h"
 #include "support/temp_folder.h"
 #include "support/widget_events.h"
 #include "ui/cust_button.h"
@@ -165,6 +166,12 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
         const char* shown;             // at the next load, or at once after a refusal
         const char* caption;           // of a refused field, as the message names it
         qint64 guide;                  // of a refused field, shown as it gets the focus back
+        // A second field refused with the first, later in the order the save checks them: the
+        // message names it too, and it shows its stored value again, but the focus stays first.
+        QLineEdit* contImpStampante::*alsoRefused = nullptr;
+        const char* alsoTyped = nullptr;
+        const char* alsoShown = nullptr;
+        const char* alsoCaption = nullptr;
     } cases[] = {
         {&contImpStampante::txtSchedLarg, "99.26", "IM01_SCHED_LARGHEZZA", 99.26, "99.26", nullptr, -1},
         {&contImpStampante::txtOffsetX, "1,5", "IM01_OFFSET_LEFT", 1.5, "1.50", nullptr, -1},
@@ -181,6 +188,8 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
         {&contImpStampante::txtMarcAlt, "", "IM01_MARC_ALTEZZA", std::nullopt, "1.70", "Altezza marcatore (mm)", 9},
         {&contImpStampante::txtMarcDistX, "1e5", "IM01_MARC_DIST_X", std::nullopt, "4.95",
          "Distanza marcatori orizzontale", 11},
+        {&contImpStampante::txtColLarg, "-1", "IM01_COL_LARGHEZZA", std::nullopt, "75.0", "Larghezza colonna (mm)", 3,
+         &contImpStampante::txtMarcDistX, "x", "4.95", "Distanza marcatori orizzontale"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -192,6 +201,8 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
         const double before = database.Scalar(stored).toDouble();
         // Another field's edit goes with the save, or stays unsaved in its field.
         p.type(p.page.txtColIniY, QStringLiteral("31"));
+        if (c.alsoRefused)
+            p.type(p.page.*c.alsoRefused, QString::fromUtf8(c.alsoTyped));
         p.type(p.page.*c.field, QString::fromUtf8(c.typed));
         p.focus(p.page.txtColIniY);
         // The message that names a refused field holds the activation when it has just closed:
@@ -215,6 +226,12 @@ TEST(contImpStampante, SaveStoresNumbersAndRefusesWhatCannotPrint)
             EXPECT_EQ(messages.calls[0].message, QStringLiteral("Impostazioni non salvate"));
             EXPECT_TRUE(messages.calls[0].explanation.startsWith(QString::fromUtf8(c.caption) + QStringLiteral(": ")))
                 << qPrintable(messages.calls[0].explanation);
+            if (c.alsoRefused) {
+                EXPECT_TRUE(messages.calls[0].explanation.contains(QLatin1Char('\n') + QString::fromUtf8(c.alsoCaption)
+                                                                   + QStringLiteral(": ")))
+                    << qPrintable(messages.calls[0].explanation);
+                EXPECT_EQ((p.page.*c.alsoRefused)->text(), QString::fromUtf8(c.alsoShown));
+            }
             EXPECT_EQ(p.page.txtColIniY->text(), QStringLiteral("31")) << "the other edits stay in their fields";
             // The refused field has the focus back, and the slip shows its guide, not the one of
             // the field that had the focus before.
@@ -347,9 +364,10 @@ TEST(contImpStampante, TextsFitTheirRoomsDownToTheSmallestWindow)
                                       : QSizeF(QFontMetricsF(font).horizontalAdvance(text), 0);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    // The smallest main window (1100 x 686) leaves the page 1100 x 605; taller, the full layout.
-    for (const QSize size : {QSize(1100, 605), QSize(1100, 719), QSize(1180, 640), QSize(1260, 719), QSize(1260, 600)}) {
-        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    // From the page at the main window's least size up; taller than 680 pixels, the full layout.
+    const QSize least = PageLayout::LeastPageSize();
+    for (const QSize size : {least, QSize(least.width(), 719), QSize(1180, 640), QSize(1260, 719), QSize(1260, 600)}) {
+        SCOPED_TRACE(PageLayout::Where(size));
         p.page.resize(size);
         const QRect page(QPoint(0, 0), size);
         const QRect canvas = p.onPage(p.page.cnvSchedina);
@@ -371,7 +389,7 @@ TEST(contImpStampante, TextsFitTheirRoomsDownToTheSmallestWindow)
     }
 
     // On a narrow page the picture is smaller and its guides follow it.
-    p.page.resize(1100, 605);
+    p.page.resize(least);
     const QSize canvas = p.page.cnvSchedina->size();
     EXPECT_LT(canvas.width(), 300);
     EXPECT_NEAR(canvas.height() * 300.0 / canvas.width(), 616, 3) << "the picture keeps its shape";
