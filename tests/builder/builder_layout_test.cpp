@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -86,6 +87,29 @@ void ExpectNumbersWhole(const GrigliaSistema& grid, const std::string& where)
     EXPECT_LE(grid.columnViewportPosition(5) + grid.columnWidth(5), grid.viewport()->width()) << where;
 }
 
+// The size of a control's text: a drawn button's or box's caption size, else its font's.
+qint64 TextSize(const QWidget* control)
+{
+    const auto* button = qobject_cast<const CustButton*>(control);
+    const auto* box = qobject_cast<const ToggleBox*>(control);
+    return button ? button->TextSize : box ? box->TextSize : control->font().pixelSize();
+}
+
+// Whether a caption at a text size has its room with a pixel to spare: the page chooses sizes
+// on unrounded widths, and a pixel is beyond their rounding. A drawn button keeps 4 pixels
+// free at each side of its caption.
+bool FitsAt(const QWidget* control, qint64 size)
+{
+    if (const auto* button = qobject_cast<const CustButton*>(control))
+        return button->CaptionWidth(size) + 2 * 4 < button->CaptionRoom();
+    if (const auto* box = qobject_cast<const ToggleBox*>(control))
+        return box->CaptionWidth(size) < box->CaptionRoom();
+    const auto* label = qobject_cast<const QLabel*>(control);
+    QFont font = label->font();
+    font.setPixelSize(static_cast<int>(size));
+    return QFontMetrics(font).horizontalAdvance(label->text()) < label->contentsRect().width();
+}
+
 // Where every control of the page stands and how large its text is.
 struct Place {
     QRect geometry;
@@ -95,12 +119,8 @@ struct Place {
 std::map<const QWidget*, Place> Places(const QWidget& page)
 {
     std::map<const QWidget*, Place> places;
-    for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* button = qobject_cast<const CustButton*>(control);
-        const auto* box = qobject_cast<const ToggleBox*>(control);
-        places[control] = {control->geometry(),
-                           button ? button->TextSize : box ? box->TextSize : control->font().pixelSize()};
-    }
+    for (const QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places[control] = {control->geometry(), TextSize(control)};
     return places;
 }
 
@@ -224,7 +244,7 @@ TEST(BuilderLayout, TheGuaranteeCaptionsFitTheirRoomAtTheDesignedAndTheLeastWidt
     opened.host.window.show();
     auto* popup = static_cast<PopupAccorciato*>(page.cboRiduzione);
     // The page at the main window's designed and least width.
-    for (const int larghezza : {1260, 1100}) {
+    for (const int larghezza : {PageContainer::kDesignSize.width(), PageLayout::LeastPageSize().width()}) {
         page.resize(larghezza, PageContainer::kDesignSize.height());
         for (int i = 0; i < popup->count(); ++i) {
             popup->setCurrentIndex(i);
@@ -304,6 +324,98 @@ TEST(BuilderLayout, TheResultGridShowsItsColumnNumbersAndTheFiveNumbersWholeAtEv
             EXPECT_GT(grid.x(), page.ln2->x()) << where;
             EXPECT_EQ(page.cmdSalvaSistema->x(), grid.x()) << where;
         }
+    }
+}
+
+TEST(BuilderLayout, UpToAHundredPixelsNarrowerOnlyTheConditionsGiveUpRoom)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    const int designed = PageContainer::kDesignSize.width();
+    const QSize least = PageLayout::LeastPageSize();
+    const QSize sizes[] = {PageContainer::kDesignSize - QSize(1, 0), QSize(1230, least.height()), QSize(1180, 762),
+                           QSize(designed - 100, least.height())};
+    for (const QSize& size : sizes) {
+        page.resize(designed, size.height());
+        const int separatore = page.ln2->x();
+        const auto full = Places(page);
+        page.resize(size);
+        const int manca = designed - size.width();
+        const std::string where = PageLayout::Where(size);
+        // The conditions give up all the page lacks: the separator at their right moves by it,
+        // and every control of the run area stands as on the page of the designed width, moved
+        // left as a whole.
+        EXPECT_EQ(page.ln2->x(), separatore - manca) << where;
+        EXPECT_EQ(page.grdSistema->width(), 320) << where;
+        for (const auto& [control, place] : Places(page)) {
+            const Place& prima = full.at(control);
+            if (prima.geometry.x() > separatore) {
+                EXPECT_EQ(place.geometry, prima.geometry.translated(-manca, 0))
+                    << where << qPrintable(control->objectName());
+                EXPECT_EQ(place.textSize, prima.textSize) << where << qPrintable(control->objectName());
+            }
+        }
+    }
+}
+
+TEST(BuilderLayout, TheConditionsCaptionsKeepTheirDesignedSizeWhereTheyFitElseTheLargestThatFits)
+{
+    OpenedBuilderPage opened;
+    contCreaSistema& page = opened.page;
+    opened.host.window.show();
+    WidestTexts(page);
+    // The captions between the separators with their designed size, by the rows that stand
+    // side by side and share one size.
+    const struct {
+        QList<const QWidget*> row;
+        qint64 designed;
+    } rows[] = {
+        {{page.lbl[5]}, 14},
+        {{page.chkSomme}, 14},
+        {{page.lbl[4]}, 14},
+        {{page.chkPariDispari}, 14},
+        {{page.chkPariDisp05, page.chkPariDisp14, page.chkPariDisp23, page.chkPariDisp32, page.chkPariDisp41,
+          page.chkPariDisp50},
+         14},
+        {{page.chkDistanzaMin, page.chkDistanzaMax}, 14},
+        {{page.lblDistanzaEsemp}, 12},
+        {{page.lbl[6]}, 14},
+        {{page.chkGrp_01_11, page.chkGrp_12_22, page.chkGrp_23_33, page.chkGrp_34_44, page.chkGrp_45_55,
+          page.chkGemelli, page.chkFissa1, page.chkFissa2},
+         14},
+        {{page.chkGrpNum1, page.chkGrpNum2, page.chkGrpNum3}, 14},
+        {{page.cmdGrpNum1, page.cmdGrpNum2, page.cmdGrpNum3}, 14},
+        {{page.cmdAzzeraCondizioni}, 14},
+        {{page.lblNumSel, page.lblNumDesel, page.lblNumDis}, 14},
+    };
+    const QSize least = PageLayout::LeastPageSize();
+    for (const QSize size : {PageContainer::kDesignSize, PageContainer::kDesignSize - QSize(30, 0),
+                             (PageContainer::kDesignSize + least) / 2, least}) {
+        page.resize(size);
+        const std::string where = PageLayout::Where(size);
+        int keptDesigned = 0;
+        for (const auto& r : rows) {
+            const std::string name = where + qPrintable(r.row.front()->objectName());
+            const qint64 dimensione = TextSize(r.row.front());
+            for (const QWidget* control : r.row)
+                EXPECT_EQ(TextSize(control), dimensione) << name << " " << qPrintable(control->objectName());
+            if (size == PageContainer::kDesignSize) {
+                EXPECT_EQ(dimensione, r.designed) << name;
+            }
+            EXPECT_LE(dimensione, r.designed) << name;
+            // Smaller than designed only as far as it must: one size larger, some caption of
+            // the row would lack its room.
+            if (dimensione < r.designed) {
+                EXPECT_FALSE(std::ranges::all_of(r.row, [&](const QWidget* c) { return FitsAt(c, dimensione + 1); }))
+                    << name << " at " << dimensione;
+            } else {
+                ++keptDesigned;
+            }
+        }
+        // Short captions, such as the "e" between the sums, keep their designed size at every
+        // width: the check above is never empty.
+        EXPECT_GT(keptDesigned, 0) << where;
     }
 }
 
