@@ -148,11 +148,12 @@ TEST(BuilderSave, AFullDiskIsSaidAsSuchAndLeavesNothingBehind)
     OpenedBuilderPage opened;
     contCreaSistema& page = opened.page;
     ColonneCompatte colonne;
-    colonne.Append({1, 2, 3, 4, 5});
-    colonne.Append({1, 2, 3, 4, 6});
+    for (int i = 0; i < 20000; ++i)
+        colonne.Append({1, 2, 3, 4, static_cast<quint8>(5 + i % 50)});
     ASSERT_TRUE(page.CaricaRidotte(colonne));
     page.SetNameAsker([](const QString&) { return std::optional<QString>(QStringLiteral("Pieno")); });
-    database.FillDisk();
+    // The system's row and its first columns still fit: the disk fills part way through the save.
+    database.StopGrowing();
     FakeDialogs dialogs;
     page.cmdSalvaSistema->Push();
     ASSERT_EQ(dialogs.calls.size(), 1);

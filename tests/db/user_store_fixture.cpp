@@ -61,6 +61,11 @@ void UserDatabase::FillDisk()
                                 "begin insert into PAD_DISCO values (zeroblob(262144)); end")
                      .arg(table, write));
     }
+    StopGrowing();
+}
+
+void UserDatabase::StopGrowing()
+{
     Exec(QStringLiteral("pragma max_page_count = %1").arg(Scalar(QStringLiteral("pragma page_count")).toLongLong()));
 }
 

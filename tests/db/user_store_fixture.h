@@ -31,6 +31,9 @@ public:
     // From now on every write to the user tables fails as on a full disk: each one first
     // adds a large row to a table of its own, and the database may not grow.
     void FillDisk();
+    // From now on the database may not grow past the pages it has: a write that needs more
+    // fails part way, as on a disk that fills during it.
+    void StopGrowing();
     // From now on every write fails as on a database that may only be read.
     void MakeReadOnly();
 
