@@ -169,6 +169,26 @@ TEST(DamagedDatabases, StartSaysWhatIsWrongAndReplacesNothing)
 
 namespace {
 
+// Expects the start to have said of the archive and of the user database, in this order, that
+// they cannot be used, each with its file and words that begin so, and neither as damaged.
+template <typename UserFolder>
+void ExpectBothFilesSaid(const QList<FakeDialogs::Call>& calls, const Installation<UserFolder>& installation,
+                         const QString& words)
+{
+    ASSERT_EQ(calls.size(), 2);
+    const std::pair<QString, QString> said[] = {
+        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), installation.archive},
+        {QStringLiteral("Il database dei dati utente non può essere usato."), installation.userDatabase},
+    };
+    for (qsizetype i = 0; i < 2; ++i) {
+        const FakeDialogs::Call& call = calls[i];
+        EXPECT_EQ(call.message, said[i].first);
+        EXPECT_TRUE(call.explanation.startsWith(QDir::toNativeSeparators(said[i].second) + QLatin1Char('\n') + words))
+            << call.explanation.toStdString();
+        EXPECT_FALSE(call.explanation.contains(QStringLiteral("danneggiato"))) << call.explanation.toStdString();
+    }
+}
+
 // Starts the program over the installation, whose user folder is full, and expects both
 // databases, whole, to be said as on a full disk, never as damaged, and to be left as they were.
 template <typename UserFolder>
@@ -188,19 +208,7 @@ void ExpectAFullDiskSaid(const Installation<UserFolder>& installation, std::opti
     }
     failing.reset();
 
-    ASSERT_EQ(dialogs.calls.size(), 2);
-    const std::pair<QString, QString> said[] = {
-        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), installation.archive},
-        {QStringLiteral("Il database dei dati utente non può essere usato."), installation.userDatabase},
-    };
-    for (qsizetype i = 0; i < 2; ++i) {
-        const FakeDialogs::Call& call = dialogs.calls[i];
-        EXPECT_EQ(call.message, said[i].first);
-        EXPECT_TRUE(call.explanation.startsWith(QDir::toNativeSeparators(said[i].second) +
-                                                QStringLiteral("\nDisco pieno: non c'è spazio per usare il file (")))
-            << call.explanation.toStdString();
-        EXPECT_FALSE(call.explanation.contains(QStringLiteral("danneggiato"))) << call.explanation.toStdString();
-    }
+    ExpectBothFilesSaid(dialogs.calls, installation, QStringLiteral("Disco pieno: non c'è spazio per usare il file ("));
     EXPECT_EQ(FileBytes(installation.archive), archiveBefore);
     EXPECT_EQ(FileBytes(installation.userDatabase), userBefore);
     EXPECT_GT(archiveBefore.size(), 0);
@@ -261,19 +269,9 @@ TEST(DamagedDatabases, FilesHeldByAnotherProgramAreSaidLockedAndTheStartWaitsOnl
         window.close();
     }
 
-    ASSERT_EQ(dialogs.calls.size(), 2);
-    const std::pair<QString, QString> said[] = {
-        {QStringLiteral("L'archivio delle estrazioni non può essere usato."), installation.archive},
-        {QStringLiteral("Il database dei dati utente non può essere usato."), installation.userDatabase},
-    };
-    for (qsizetype i = 0; i < 2; ++i) {
-        const FakeDialogs::Call& call = dialogs.calls[i];
-        EXPECT_EQ(call.message, said[i].first);
-        EXPECT_TRUE(call.explanation.startsWith(QDir::toNativeSeparators(said[i].second) +
-                                                QStringLiteral("\nil file non si può aprire o leggere in questo momento "
-                                                               "(database is locked). Il file è stato lasciato com'è")))
-            << call.explanation.toStdString();
-    }
+    ExpectBothFilesSaid(dialogs.calls, installation,
+                        QStringLiteral("il file non si può aprire o leggere in questo momento (database is locked). Il "
+                                       "file è stato lasciato com'è"));
     ASSERT_EQ(waitsWhileSaid.size(), 2);
     const std::pair<Wait, Wait> expected[] = {
         {std::chrono::milliseconds::zero(), kStartLockWait},
