@@ -2,7 +2,7 @@
 
 #include "builder/cont_crea_sistema.h"
 #include "db/db_sqlite.h"
-#include "stats/archive_search.h"
+#include "db/background_read.h"
 #include "stats/freq_ranking.h"
 #include "stats/ranking_grid.h"
 #include "ui/control_style.h"
@@ -35,7 +35,7 @@ FreqRankingWindow::FreqRankingWindow(const Design& design, DbSQLite& archivio, c
     cmdImporta->setEnabled(false);
     connect(cmdImporta, &CustButton::Action, this, &FreqRankingWindow::cmdImporta_Action);
     m_importButtons.append(cmdImporta);
-    ThrRicerca = new ArchiveSearch(archivio.DatabaseFile(), this);
+    ThrRicerca = new BackgroundRead(archivio.DatabaseFile(), this);
     SettaGriglia();
 }
 

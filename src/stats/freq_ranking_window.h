@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class ArchiveSearch;
+class BackgroundRead;
 class DbSQLite;
 class QComboBox;
 class contCreaSistema;
@@ -55,7 +55,7 @@ public:
     // Sends the numbers of the selected row.
     CustButton* cmdImporta = nullptr;
     // The count, on its worker.
-    ArchiveSearch* ThrRicerca = nullptr;
+    BackgroundRead* ThrRicerca = nullptr;
 
 protected:
     // The builder page receives the imports; the worker reads the archive's file.

@@ -1,7 +1,7 @@
 #include "stats/stats_window.h"
 
 #include "common/web_site.h"
-#include "stats/archive_search.h"
+#include "db/background_read.h"
 #include "ui/control_style.h"
 #include "ui/cust_button.h"
 #include "archive/archive_grid.h"
@@ -113,7 +113,7 @@ void StatsWindow::reject() { pushChiudi->click(); }
 
 void StatsWindow::done(int result)
 {
-    for (ArchiveSearch* search : findChildren<ArchiveSearch*>())
+    for (BackgroundRead* search : findChildren<BackgroundRead*>())
         search->Cancel();
     QDialog::done(result);
 }

@@ -3,7 +3,7 @@
 #include "builder/cont_crea_sistema.h"
 #include "db/db_sqlite.h"
 #include "db/stats_queries.h"
-#include "stats/archive_search.h"
+#include "db/background_read.h"
 #include "stats/freq_ranking.h"
 #include "stats/ranking_grid.h"
 #include "ui/cust_button.h"
@@ -42,7 +42,7 @@ wStatsFreqGemelli::wStatsFreqGemelli(DbSQLite& archivio, contCreaSistema* builde
 
     const struct {
         ArchiveGrid** grid;
-        ArchiveSearch** search;
+        BackgroundRead** search;
         CustButton** importa;
         const char* gridName;
         const char* importaName;
@@ -61,7 +61,7 @@ wStatsFreqGemelli::wStatsFreqGemelli(DbSQLite& archivio, contCreaSistema* builde
         ricerca.grid = *p.grid = AddGrid(QLatin1String(p.gridName), QRect(p.left, 134, p.width, 310), 0);
         ricerca.painting = std::make_unique<FreqCellPainting>(*this, *ricerca.grid);
         ricerca.grid->SetCellPainter(ricerca.painting.get());
-        ricerca.search = *p.search = new ArchiveSearch(archivio.DatabaseFile(), this);
+        ricerca.search = *p.search = new BackgroundRead(archivio.DatabaseFile(), this);
         ricerca.importa = *p.importa =
             AddButton(QLatin1String(p.importaName), QString::fromUtf8(p.caption), QRect(p.left, 450, p.width, 32));
         ricerca.importa->setEnabled(false);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-class ArchiveSearch;
+class BackgroundRead;
 class DbSQLite;
 class contCreaSistema;
 
@@ -33,15 +33,15 @@ public:
     CustButton* cmdImporta1 = nullptr;
     CustButton* cmdImporta2 = nullptr;
     CustButton* cmdImporta3 = nullptr;
-    ArchiveSearch* ThrRicerca1 = nullptr;
-    ArchiveSearch* ThrRicerca2 = nullptr;
-    ArchiveSearch* ThrRicerca3 = nullptr;
+    BackgroundRead* ThrRicerca1 = nullptr;
+    BackgroundRead* ThrRicerca2 = nullptr;
+    BackgroundRead* ThrRicerca3 = nullptr;
 
 private:
     // One search: its grid, its worker and its import button; `numbers` twins per row.
     struct Ricerca {
         ArchiveGrid* grid;
-        ArchiveSearch* search;
+        BackgroundRead* search;
         CustButton* importa;
         int numbers;
         std::unique_ptr<FreqCellPainting> painting;

@@ -2,7 +2,7 @@
 // the filled rankings, their painting and the import into the builder's board.
 #include "builder/cont_crea_sistema.h"
 #include "common/web_site.h"
-#include "stats/archive_search.h"
+#include "db/background_read.h"
 #include "stats/w_stats_freq_ambi.h"
 #include "stats/w_stats_freq_gemelli.h"
 #include "stats/w_stats_freq_terni.h"
@@ -255,7 +255,7 @@ TEST(FreqRankingWindows, ClosingDuringASearchDropsItsResult)
         EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
     }
     EXPECT_FALSE(ambi.ThrRicerca->IsRunning());
-    for (ArchiveSearch* search : {ambi.ThrRicerca, gemelli.ThrRicerca1, gemelli.ThrRicerca2, gemelli.ThrRicerca3})
+    for (BackgroundRead* search : {ambi.ThrRicerca, gemelli.ThrRicerca1, gemelli.ThrRicerca2, gemelli.ThrRicerca3})
         search->Wait();
     QTest::qWait(50);
     EXPECT_EQ(ambi.grdRis->RowCount(), 0);

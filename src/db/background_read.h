@@ -10,18 +10,18 @@
 
 class DbSQLite;
 
-// One read-only search over the draw archive at a time, run on a worker thread with a
+// One read-only search over a database file at a time, run on a worker thread with a
 // connection of its own (a connection serves one thread). The query reads its rows into
 // memory on the worker; the result reaches the owner on this object's thread through a
 // queued call, a failed or empty result as well. Cancel, or destroying the search,
 // interrupts the query and drops its result: nothing reaches the owner afterwards.
-class ArchiveSearch : public QObject {
+class BackgroundRead : public QObject {
     Q_OBJECT
 public:
-    explicit ArchiveSearch(QString archiveFile, QObject* parent = nullptr);
-    ~ArchiveSearch() override;
-    ArchiveSearch(const ArchiveSearch&) = delete;
-    ArchiveSearch& operator=(const ArchiveSearch&) = delete;
+    explicit BackgroundRead(QString databaseFile, QObject* parent = nullptr);
+    ~BackgroundRead() override;
+    BackgroundRead(const BackgroundRead&) = delete;
+    BackgroundRead& operator=(const BackgroundRead&) = delete;
 
     // Runs `query(DbSQLite&)` on the worker and hands its result to `done` on this
     // object's thread. Refused (false) while a search runs.
@@ -50,7 +50,7 @@ private:
 
     bool startJob(std::function<Delivery(DbSQLite&)> job);
 
-    QString m_archiveFile;
+    QString m_databaseFile;
     std::shared_ptr<Run> m_run;
     std::thread m_thread;
     bool m_running = false;

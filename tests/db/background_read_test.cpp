@@ -1,9 +1,9 @@
-// The archive search: a query on a worker with its own connection, its result handed over
+// A background read: a query on a worker with its own connection, its result handed over
 // on the owner's thread, and a cancel that stops the query and drops the result.
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
 #include "db/stats_queries.h"
-#include "stats/archive_search.h"
+#include "db/background_read.h"
 #include "stats_fixture.h"
 
 #include <QCoreApplication>
@@ -28,11 +28,11 @@ const QString kEndless = QStringLiteral("with recursive N(I) as (select 1 union 
 
 }  // namespace
 
-TEST(ArchiveSearch, HandsTheRowsOverOnTheOwnersThread)
+TEST(BackgroundRead, HandsTheRowsOverOnTheOwnersThread)
 {
     StatsArchive archive;
     archive.AddDraw(QDate(2024, 1, 2), QStringLiteral("20:00:00"), {11, 22, 30, 40, 50});
-    ArchiveSearch search(archive.path());
+    BackgroundRead search(archive.path());
     QThread* queryThread = nullptr;
     QThread* doneThread = nullptr;
     std::optional<RecordSet> rows;
@@ -62,13 +62,13 @@ TEST(ArchiveSearch, HandsTheRowsOverOnTheOwnersThread)
     EXPECT_FALSE(written);
 }
 
-TEST(ArchiveSearch, AFailedOrEmptyQueryEndsLikeAnyOther)
+TEST(BackgroundRead, AFailedOrEmptyQueryEndsLikeAnyOther)
 {
     StatsArchive empty;
     TempFolder folder;
     DebugLogCapture log;
     for (const QString& file : {empty.path(), folder.file(QStringLiteral("missing.s3db"))}) {
-        ArchiveSearch search(file);
+        BackgroundRead search(file);
         bool ended = false;
         std::optional<RecordSet> rows;
         search.Start([](DbSQLite& db) { return mDB::GetRs_StatsFreqAmbi(db); },
@@ -80,15 +80,15 @@ TEST(ArchiveSearch, AFailedOrEmptyQueryEndsLikeAnyOther)
         EXPECT_FALSE(rows.has_value());
         EXPECT_FALSE(search.IsRunning());
     }
-    EXPECT_TRUE(log.contains(QStringLiteral("ArchiveSearch - ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("BackgroundRead - ")));
 }
 
-TEST(ArchiveSearch, CancelStopsTheQueryAndDropsItsResult)
+TEST(BackgroundRead, CancelStopsTheQueryAndDropsItsResult)
 {
     StatsArchive archive;
     // Cancelled while the query runs, and cancelled by destroying the search.
     for (const bool destroy : {false, true}) {
-        auto search = std::make_unique<ArchiveSearch>(archive.path());
+        auto search = std::make_unique<BackgroundRead>(archive.path());
         std::atomic<bool> started{false};
         bool delivered = false;
         search->Start(
@@ -113,10 +113,10 @@ TEST(ArchiveSearch, CancelStopsTheQueryAndDropsItsResult)
     }
 }
 
-TEST(ArchiveSearch, AQueryStartedAfterTheCancelStopsToo)
+TEST(BackgroundRead, AQueryStartedAfterTheCancelStopsToo)
 {
     StatsArchive archive;
-    ArchiveSearch search(archive.path());
+    BackgroundRead search(archive.path());
     std::atomic<bool> started{false};
     std::atomic<bool> cancelled{false};
     std::atomic<int> stopped{0};

@@ -1,4 +1,4 @@
-#include "stats/archive_search.h"
+#include "db/background_read.h"
 
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
@@ -8,25 +8,25 @@
 #include <mutex>
 
 // What the owner and the worker share for one search.
-struct ArchiveSearch::Run {
+struct BackgroundRead::Run {
     std::atomic<bool> stop{false};
     std::mutex mutex;
     DbSQLite* connection = nullptr;  // the worker's, while its query runs
     bool cancelled = false;          // under the mutex: no delivery may be posted
 };
 
-ArchiveSearch::ArchiveSearch(QString archiveFile, QObject* parent)
-    : QObject(parent), m_archiveFile(std::move(archiveFile))
+BackgroundRead::BackgroundRead(QString databaseFile, QObject* parent)
+    : QObject(parent), m_databaseFile(std::move(databaseFile))
 {
 }
 
-ArchiveSearch::~ArchiveSearch()
+BackgroundRead::~BackgroundRead()
 {
     Cancel();
     Wait();
 }
 
-bool ArchiveSearch::startJob(std::function<Delivery(DbSQLite&)> job)
+bool BackgroundRead::startJob(std::function<Delivery(DbSQLite&)> job)
 {
     if (m_running)
         return false;
@@ -34,12 +34,12 @@ bool ArchiveSearch::startJob(std::function<Delivery(DbSQLite&)> job)
     auto run = std::make_shared<Run>();
     m_run = run;
     m_running = true;
-    m_thread = std::thread([this, run, file = m_archiveFile, job = std::move(job)]() mutable {
+    m_thread = std::thread([this, run, file = m_databaseFile, job = std::move(job)]() mutable {
         DbSQLite db;
         db.SetDatabaseFile(file);
         db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
         if (!db.Connect())
-            DebugLog::Write(QStringLiteral("ArchiveSearch - ") + QString::number(db.ErrorCode()) + QStringLiteral(" - ") +
+            DebugLog::Write(QStringLiteral("BackgroundRead - ") + QString::number(db.ErrorCode()) + QStringLiteral(" - ") +
                             db.ErrorMessage());
         db.StopWhen(&run->stop);
         {
@@ -72,7 +72,7 @@ bool ArchiveSearch::startJob(std::function<Delivery(DbSQLite&)> job)
     return true;
 }
 
-void ArchiveSearch::Cancel()
+void BackgroundRead::Cancel()
 {
     m_running = false;
     if (!m_run)
@@ -84,7 +84,7 @@ void ArchiveSearch::Cancel()
         m_run->connection->Interrupt();
 }
 
-void ArchiveSearch::Wait()
+void BackgroundRead::Wait()
 {
     if (m_thread.joinable())
         m_thread.join();
