@@ -53,9 +53,11 @@ bool ConnessioniBenchmark::NuovoUtente(const QTemporaryDir& folder)
            && userDB::CreaIndiciFigli();
 }
 
-bool ConnessioniBenchmark::Utente(const QTemporaryDir& folder)
+bool ConnessioniBenchmark::Utente(const QTemporaryDir& folder) { return Utente(fileIn(folder, SeedDatabases::kUserFile)); }
+
+bool ConnessioniBenchmark::Utente(const QString& file)
 {
-    puntaA(userDB::uDB(), fileIn(folder, SeedDatabases::kUserFile));
+    puntaA(userDB::uDB(), file);
     return userDB::uDB().Connect();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QTemporaryDir;
 
 // The program's two long-lived connections, userDB::uDB() and mDB::DB(), held by one
@@ -20,6 +21,8 @@ public:
     bool NuovoUtente(const QTemporaryDir& folder);
     // uDB() connected to the user database already in the folder, as the program connects it.
     bool Utente(const QTemporaryDir& folder);
+    // uDB() connected to the user database file, as the program connects it.
+    bool Utente(const QString& file);
     // mDB::DB() connected to a new archive in the folder, made from the seed (indexes
     // included) under the seed file's name, as the program connects it at start.
     bool NuovoArchivio(const QTemporaryDir& folder);

@@ -1,5 +1,8 @@
 #include "benchmark.h"
 
+#include "bench_connections.h"
+#include "integral_system.h"
+
 #include "app/startup.h"
 #include "app/w_main.h"
 #include "common/debug_log.h"
@@ -49,33 +52,51 @@ std::vector<ParsedDraw> newestFirstDraws(int count)
     return draws;
 }
 
-// A user who has started the program once, over this build's seed files, and whose archive
-// then received the draws through the program's own import.
+// A user who has started the program once, over this build's seed files, whose archive then
+// received the draws through the program's own import, and who saved the integral system of the
+// 55 numbers so many times.
 class FullInstallation {
 public:
-    explicit FullInstallation(int draws) : m_start(QCoreApplication::applicationDirPath(), m_user.path())
+    FullInstallation(int draws, int integralSystems) : m_start(QCoreApplication::applicationDirPath(), m_user.path())
     {
         m_start.CreaCartelleProgramma();
-        DbSQLite archive;
-        archive.SetDatabaseFile(m_start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
-        if (!m_user.isValid() || !archive.Connect())
-            return;
-        // Blocks on the disk at every draw are not what is timed here.
-        archive.SQLExecute(QStringLiteral("pragma synchronous = off"));
-        ArchiveRankings rankings(archive);
-        DrawImport import(archive, rankings);
-        const std::optional<QStringList> blocks = DrawPage::CutIntoBlocks(DrawPage::Compose(newestFirstDraws(draws)));
-        if (!blocks)
-            return;
-        import.SetBlocks(*blocks);
-        const DrawImport::Totals totals = import.ImportAll();
-        m_ok = !totals.failed && totals.stored == draws;
+        m_ok = m_user.isValid() && importDraws(draws) && saveIntegralSystems(integralSystems);
     }
 
     // The folder that holds the user's data folder; empty when the installation failed.
     QString UserFolder() const { return m_ok ? m_user.path() : QString(); }
 
 private:
+    bool importDraws(int draws)
+    {
+        DbSQLite archive;
+        archive.SetDatabaseFile(m_start.pathAppIni() + QStringLiteral("Quintaroll.s3db"));
+        if (!archive.Connect())
+            return false;
+        // Blocks on the disk at every draw are not what is timed here.
+        archive.SQLExecute(QStringLiteral("pragma synchronous = off"));
+        ArchiveRankings rankings(archive);
+        DrawImport import(archive, rankings);
+        const std::optional<QStringList> blocks = DrawPage::CutIntoBlocks(DrawPage::Compose(newestFirstDraws(draws)));
+        if (!blocks)
+            return false;
+        import.SetBlocks(*blocks);
+        const DrawImport::Totals totals = import.ImportAll();
+        return !totals.failed && totals.stored == draws;
+    }
+
+    bool saveIntegralSystems(int count)
+    {
+        ConnessioniBenchmark connessioni;
+        if (count > 0 && !connessioni.Utente(m_start.pathAppIni() + QStringLiteral("UserData.s3db")))
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if (!SalvaSistemaIntegrale())
+                return false;
+        }
+        return true;
+    }
+
     QTemporaryDir m_user;
     STARTUP m_start;
     bool m_ok = false;
@@ -117,39 +138,39 @@ std::optional<double> startOnce(const QString& userFolder)
     return paint.seen ? std::optional<double>(ms) : std::nullopt;
 }
 
-// The time a child process of this program gives for one start, read from its line.
-std::optional<double> startInChild(const QString& userFolder)
+// The time a child process of this program gives for one start of the benchmark, read from its
+// line.
+std::optional<double> startInChild(const QString& benchmark, const QString& userFolder)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kUserFolderVariable), userFolder);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("open_main_window_ms_20000")});
+    child.start(QCoreApplication::applicationFilePath(), {benchmark});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return std::nullopt;
-    static const QRegularExpression line(QStringLiteral("^open_main_window_ms_20000: ([0-9.]+) ms$"),
-                                         QRegularExpression::MultilineOption);
+    const QRegularExpression line(QStringLiteral("^%1: ([0-9.]+) ms$").arg(QRegularExpression::escape(benchmark)),
+                                  QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(QString::fromUtf8(child.readAllStandardOutput()));
     bool ok = false;
     const double ms = match.captured(1).toDouble(&ok);
     return ok ? std::optional<double>(ms) : std::nullopt;
 }
 
-}  // namespace
-
 // From the seeding of the data folder to the main window shown offscreen over an archive of
-// 20,000 draws, each start in a new process as a user's start is: the best of a few, in
-// milliseconds. A child process times one start over the folder its environment names.
-QUINTAROLL_BENCHMARK(open_main_window_ms_20000, "ms")
+// 20,000 draws and a user database holding so many integral systems, each start in a new process
+// as a user's start is: the best of a few, in milliseconds. A child process times one start over
+// the folder its environment names.
+std::optional<double> bestStart(const QString& benchmark, int integralSystems)
 {
     const DebugLog::Sink previous = DebugLog::SetSink([](const QString&) {});
     std::optional<double> best;
     if (qEnvironmentVariableIsSet(kUserFolderVariable)) {
         best = startOnce(qEnvironmentVariable(kUserFolderVariable));
     } else {
-        const FullInstallation installation(kArchiveDraws);
+        const FullInstallation installation(kArchiveDraws, integralSystems);
         for (int run = 0; !installation.UserFolder().isEmpty() && run < kRuns; ++run) {
-            const std::optional<double> ms = startInChild(installation.UserFolder());
+            const std::optional<double> ms = startInChild(benchmark, installation.UserFolder());
             if (!ms) {
                 best.reset();
                 break;
@@ -159,4 +180,19 @@ QUINTAROLL_BENCHMARK(open_main_window_ms_20000, "ms")
     }
     DebugLog::SetSink(previous);
     return best;
+}
+
+}  // namespace
+
+// No saved system.
+QUINTAROLL_BENCHMARK(open_main_window_ms_20000, "ms")
+{
+    return bestStart(QStringLiteral("open_main_window_ms_20000"), 0);
+}
+
+// Three saved systems of 3,478,761 columns each (a user database of about 256 MB): the start
+// does not grow with them.
+QUINTAROLL_BENCHMARK(open_main_window_ms_20000_3x3478761, "ms")
+{
+    return bestStart(QStringLiteral("open_main_window_ms_20000_3x3478761"), 3);
 }

@@ -5,6 +5,7 @@
 #include "db/archive_store.h"
 #include "db/database_check.h"
 #include "db/db_sqlite.h"
+#include "db/interrupted_write.h"
 #include "db/seed_databases.h"
 
 #include <QFile>
@@ -35,9 +36,13 @@ QString versionOfFile(const QString& path)
     return mDB::GetDatabaseVersionIni(db);
 }
 
+// Whether a write cut short in the file is rolled back before its check. The template is copied
+// anew at every start: a journal beside it belongs to no copy of it.
+enum class Journal { RollBack, Leave };
+
 // What keeps an archive or template file from being used; empty when it is sound or missing.
-// The check's wait for locks comes out of `lockWait`.
-QString problemOfFile(const QString& path, std::chrono::milliseconds& lockWait)
+// The check's wait for locks, and the rollback's, come out of `lockWait`.
+QString problemOfFile(const QString& path, std::chrono::milliseconds& lockWait, Journal journal)
 {
     if (!QFile::exists(path))
         return QString();
@@ -45,6 +50,8 @@ QString problemOfFile(const QString& path, std::chrono::milliseconds& lockWait)
     db.SetDatabaseFile(path);
     db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
     db.LimitLockWait(lockWait);
+    if (journal == Journal::RollBack && InterruptedWrite::RollBack(db))
+        DebugLog::Write(QStringLiteral("wMain.Open - Archivio: scrittura interrotta annullata"));
     // The check reads every page once: a small page cache keeps it from taking memory it
     // would never use again.
     if (db.Connect())
@@ -95,8 +102,10 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
 FileProblems CheckFiles(const QString& pathAppIni)
 {
     FileProblems problems;
-    problems.archive = problemOfFile(pathAppIni + QStringLiteral("Quintaroll.s3db"), problems.archiveLockWait);
-    problems.templateFile = problemOfFile(pathAppIni + QStringLiteral("Quintaroll_ini.s3db"), problems.templateLockWait);
+    problems.archive =
+        problemOfFile(pathAppIni + QStringLiteral("Quintaroll.s3db"), problems.archiveLockWait, Journal::RollBack);
+    problems.templateFile =
+        problemOfFile(pathAppIni + QStringLiteral("Quintaroll_ini.s3db"), problems.templateLockWait, Journal::Leave);
     return problems;
 }
 
@@ -111,9 +120,11 @@ Outcome PrepareArchive(DbSQLite& archive, const QString& pathAppIni, const FileP
     archive.Close();
     archive.pathDb = pathAppIni + QStringLiteral("Quintaroll.s3db");
     archive.SetDatabaseFile(archive.pathDb);
+    archive.RefuseWrites(DbSQLite::Refusal::None);
     const bool archiveExists = QFile::exists(archive.pathDb);
     if (archiveExists && !problems.archive.isEmpty()) {
         archive.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+        archive.RefuseWrites(DbSQLite::Refusal::AtStart);
         connectLogged(archive);
         outcome.problem = problems.archive;
         outcome.damagedFile = archive.pathDb;

@@ -48,8 +48,9 @@ struct FileProblems {
 };
 
 // Checks "Quintaroll.s3db" and "Quintaroll_ini.s3db" of the folder, each with a read-only
-// connection of its own, so that it can run on a worker thread while the window is built. Each
-// check waits kStartLockWait at most for a lock that another program holds.
+// connection of its own, so that it can run on a worker thread while the window is built. A write
+// cut short in the archive is first rolled back (InterruptedWrite). Each file's check, rollback
+// included, waits kStartLockWait at most for a lock that another program holds.
 FileProblems CheckFiles(const QString& pathAppIni);
 
 // Opens "Quintaroll.s3db" of the folder on the connection, replaces it by "Quintaroll_ini.s3db"

@@ -4,6 +4,7 @@
 #include "common/debug_log.h"
 #include "db/database_check.h"
 #include "db/db_sqlite.h"
+#include "db/interrupted_write.h"
 #include "db/seed_databases.h"
 #include "db/user_store.h"
 #include "db/write_failure.h"
@@ -152,6 +153,21 @@ bool addMissingColumns(DbSQLite& db, const NewColumn (&columns)[N], QSet<QString
 
 namespace UserDbUpgrade {
 
+QStringList ColumnTables() { return {QStringLiteral("SS02_COLONNE"), QStringLiteral("SS04_MATRICE")}; }
+
+bool RefuseFromNowOn(const QString& problem)
+{
+    DbSQLite& userDb = userDB::uDB();
+    if (userDb.WritesRefused() != DbSQLite::Refusal::None)
+        return false;
+    DebugLog::Write(QStringLiteral("wMain - UserData: ") + problem);
+    userDb.RefuseWrites(DbSQLite::Refusal::Later);
+    userDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    if (userDb.IsConnected() && !userDb.Connect())
+        logError(userDb);
+    return true;
+}
+
 Outcome PrepareUserDatabase(const QString& pathAppIni)
 {
     Outcome outcome;
@@ -159,35 +175,40 @@ Outcome PrepareUserDatabase(const QString& pathAppIni)
     userDb.Close();
     userDb.pathDbUser = pathAppIni + QStringLiteral("UserData.s3db");
     userDb.SetDatabaseFile(userDb.pathDbUser);
+    userDb.RefuseWrites(DbSQLite::Refusal::None);
+    if (InterruptedWrite::RollBack(userDb))
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData: scrittura interrotta annullata"));
     // The file is checked read-only: a file the check refuses stays as it was, header included,
     // and the connection stays read-only on it.
     userDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
-    if (!userDb.Connect()) {
-        DebugLog::Write(QString::number(userDb.ErrorCode()) + QStringLiteral(" - ") + userDb.ErrorMessage());
-        outcome.problem = DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(0, false));
+    const auto refuse = [&](const QString& problem) {
+        outcome.problem = problem;
+        userDb.RefuseWrites(DbSQLite::Refusal::AtStart);
+        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + problem);
         return outcome;
+    };
+    if (!userDb.Connect()) {
+        logError(userDb);
+        return refuse(DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(0, false)));
     }
     // The version decides which columns the upgrade adds, and so which must be there already.
     const bool hasVersionTable = userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS"));
     QString versionText = hasVersionTable ? userDB::GetDatabaseVersion() : QString();
-    outcome.problem = DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(App::VersionNumber(versionText).value_or(0), hasVersionTable));
-    if (!outcome.problem.isEmpty()) {
+    const QString problem =
+        DatabaseCheck::Problem(userDb, requiredBeforeUpgrade(App::VersionNumber(versionText).value_or(0), hasVersionTable),
+                               ColumnTables());
+    if (!problem.isEmpty()) {
         if (userDb.ErrorCode() != 0)
             logError(userDb);
-        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + outcome.problem);
-        return outcome;
+        return refuse(problem);
     }
 
     userDb.SetOpenMode(DbSQLite::OpenMode::ReadWrite);
-    if (userDb.Connect())
-        outcome.problem = unwritable(userDb);
-    else
-        outcome.problem = DatabaseCheck::Unusable(userDb);
-    if (!outcome.problem.isEmpty()) {
-        DebugLog::Write(QStringLiteral("wMain.Open - UserData: ") + outcome.problem);
+    const QString unwritten = userDb.Connect() ? unwritable(userDb) : DatabaseCheck::Unusable(userDb);
+    if (!unwritten.isEmpty()) {
         userDb.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
         userDb.Connect();
-        return outcome;
+        return refuse(unwritten);
     }
 
     if (!hasVersionTable) {

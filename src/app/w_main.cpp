@@ -14,6 +14,8 @@
 #include "common/app_version.h"
 #include "common/debug_log.h"
 #include "db/archive_store.h"
+#include "db/background_read.h"
+#include "db/database_check.h"
 #include "db/scoped_lock_wait.h"
 #include "db/user_store.h"
 #include "matrices/cont_matrici.h"
@@ -42,6 +44,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <exception>
 
 namespace {
@@ -185,6 +188,8 @@ void wMain::buildControls()
     connect(cntStorico, &contStorico::AfterRefreshData, this, &wMain::cntStorico_AfterRefreshData);
     connect(cntCreaSist, &PageContainer::Open, this, &wMain::cntCreaSist_Open);
     connect(cntSistSalvati, &PageContainer::Open, this, &wMain::cntSistSalvati_Open);
+    connect(cntSistSalvati, &contSistemiSalvati::DatiUtenteIlleggibili, this, &wMain::userDataUnusable);
+    connect(cntMatrici, &contMatrici::DatiUtenteIlleggibili, this, &wMain::userDataUnusable);
     connect(cntAlgoritmi, &PageContainer::Open, this, &wMain::cntAlgoritmi_Open);
     connect(cntMatrici, &PageContainer::Open, this, &wMain::cntMatrici_Open);
 
@@ -467,11 +472,54 @@ void wMain::Open()
     runStep("archivio", [this, &problems] { prepareArchive(problems); });
     runStep("storico", [this] { cntStorico->RefreshData(); });
     runStep("UserData", [this] { prepareUserDatabase(); });
-    runStep("sistemi salvati", [this] { cntSistSalvati->RefreshData(0); });
+    runStep("sistemi salvati", [this] { cntSistSalvati->RefreshDataColonneRinviate(0); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
     runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
     runStep("condizioni", [this] { resetBuilderConditions(); });
+    m_afterFirstPaint = true;
+}
+
+bool wMain::event(QEvent* event)
+{
+    // Posted from the first paint, the work runs once the painted window is on the screen.
+    if (event->type() == QEvent::Paint && m_afterFirstPaint) {
+        m_afterFirstPaint = false;
+        QTimer::singleShot(0, this, &wMain::afterFirstPaint);
+    }
+    return QMainWindow::event(event);
+}
+
+void wMain::afterFirstPaint()
+{
+    runStep("controllo delle colonne", [this] { checkColumnPages(); });
+    runStep("colonne del sistema", [this] { cntSistSalvati->CaricaColonneRinviate(); });
+}
+
+void wMain::checkColumnPages()
+{
+    const DbSQLite& userDb = userDB::uDB();
+    if (!userDb.IsConnected() || userDb.WritesRefused() != DbSQLite::Refusal::None)
+        return;
+    m_columnPagesCheck = new BackgroundRead(userDb.DatabaseFile(), this);
+    m_columnPagesCheck->Start(
+        [](DbSQLite& db) {
+            // The check reads every page once: a small page cache keeps it from taking memory
+            // it would never use again.
+            db.SQLExecute(QStringLiteral("pragma cache_size = 16;"));
+            return DatabaseCheck::PagesProblem(db);
+        },
+        [this](const std::optional<QString>& problem) {
+            if (problem && !problem->isEmpty())
+                userDataUnusable(*problem);
+        });
+}
+
+void wMain::userDataUnusable(const QString& problem)
+{
+    if (UserDbUpgrade::RefuseFromNowOn(problem))
+        sayFileUnusable(QStringLiteral("Il database dei dati utente non può essere usato."), userDB::uDB().pathDbUser,
+                        problem);
 }
 
 void wMain::openingColours()
@@ -532,6 +580,9 @@ void wMain::sayFileUnusable(const QString& message, const QString& path, const Q
 
 void wMain::closeEvent(QCloseEvent* event)
 {
+    m_afterFirstPaint = false;
+    if (m_columnPagesCheck)
+        m_columnPagesCheck->Cancel();
     mDB::DB().Close();
     userDB::uDB().Close();
     event->accept();

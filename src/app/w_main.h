@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class BackgroundRead;
 class CustButton;
 class CustTabButton;
 class MainMenuBar;
@@ -46,7 +47,9 @@ public:
     // archive and the user database opened and upgraded, the title. Nothing it meets
     // escapes it: a failing step is logged and the next one runs. While it runs, each database
     // waits kStartLockWait in all for a lock that another program holds, its check included;
-    // afterwards both connections wait as usual.
+    // afterwards both connections wait as usual. What costs as much as the user's saved columns
+    // waits until the window has been painted once: the columns of the selected saved system,
+    // and the check of the user database's column pages, which runs on a worker thread.
     void Open();
 
     // The help page of the page shown, empty for an unknown page.
@@ -123,6 +126,7 @@ public:
     bool _mnuInfoSu_Action();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -161,6 +165,12 @@ private:
     void showDownloadWindow();
     void prepareUserDatabase();
     void sayFileUnusable(const QString& message, const QString& path, const QString& problem);
+    // What the opening left for after the window's first paint.
+    void afterFirstPaint();
+    void checkColumnPages();
+    // A problem of the user database found once the window was shown: said as at start, and the
+    // file kept read-only from then on.
+    void userDataUnusable(const QString& problem);
     void resetBuilderConditions();
 
     void WinCenterNotif_Activated();
@@ -171,6 +181,9 @@ private:
     // The archive and template files, checked on a worker thread while the window is built.
     std::future<ArchivePreparation::FileProblems> m_fileChecks;
     QWidget* m_body = nullptr;
+    // Open has left work for after the window's first paint.
+    bool m_afterFirstPaint = false;
+    BackgroundRead* m_columnPagesCheck = nullptr;
     NotificationCenterFactory m_centerFactory;
     std::unique_ptr<NotificationCenter> m_center;
     std::optional<Notification> m_currentNotification;

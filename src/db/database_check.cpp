@@ -1,6 +1,8 @@
 #include "db/database_check.h"
 
 #include "db/db_sqlite.h"
+#include "db/file_read_failure.h"
+#include "db/sql_literals.h"
 #include "db/write_failure.h"
 
 #include <QHash>
@@ -83,7 +85,9 @@ QString missingIn(const Present& present, const QList<DatabaseCheck::Table>& tab
             sentences.append(QStringLiteral("nella tabella %1 mancano le colonne %2")
                                  .arg(table.name, missingColumns.join(QStringLiteral(", "))));
     }
-    if (!missingTables.isEmpty())
+    if (missingTables.size() == 1)
+        sentences.prepend(QStringLiteral("nel file manca la tabella %1").arg(missingTables.first()));
+    else if (!missingTables.isEmpty())
         sentences.prepend(QStringLiteral("nel file mancano le tabelle %1").arg(missingTables.join(QStringLiteral(", "))));
     return sentences.isEmpty() ? QString() : sentences.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
@@ -106,6 +110,7 @@ Cause causeOf(int code, bool fullDisk)
     case SQLITE_PERM:
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+    case SQLITE_INTERRUPT:
         return Cause::Passing;
     case SQLITE_FULL:
         return Cause::FullDisk;
@@ -121,6 +126,20 @@ int readFailureCode(const QString& line)
     static const QRegularExpression code(QStringLiteral("error code[= ](\\d+)"));
     const QRegularExpressionMatch match = code.match(line);
     return match.hasMatch() ? match.captured(1).toInt() : SQLITE_OK;
+}
+
+// A file is damaged only where the system could read it: a disk that refuses a read makes SQLite
+// find the file malformed. Where a read of the file fails, the cause passes, and the reason says
+// what the disk said too.
+Cause confirmed(Cause cause, const QString& file, QString& reason)
+{
+    if (cause != Cause::Damaged)
+        return cause;
+    const std::optional<QString> failedRead = FileReadFailure::Of(file);
+    if (!failedRead)
+        return cause;
+    reason += QStringLiteral("; lettura dal disco non riuscita: ") + *failedRead;
+    return Cause::Passing;
 }
 
 enum class Access { Read, Write };
@@ -148,6 +167,41 @@ QString words(Cause cause, const QString& reason, Access access)
         .arg(reason);
 }
 
+// The words for the connection's last failure.
+QString wordsOfFailure(const DbSQLite& db, Access access)
+{
+    QString reason = db.ErrorMessage().trimmed();
+    const Cause cause = confirmed(causeOf(db.ErrorCode(), DiscoPieno(db)), db.DatabaseFile(), reason);
+    return words(cause, reason, access);
+}
+
+// The first line that SQLite's quick check gives, on one line; "ok" for a sound file. None when
+// the check cannot run. With a table, only that table and its indexes are read.
+std::optional<QString> quickCheck(DbSQLite& db, const QString& table = QString())
+{
+    const std::optional<RecordSet> check =
+        table.isEmpty() ? db.SQLSelect(QStringLiteral("pragma quick_check(1);"))
+                        : db.SQLSelect(QStringLiteral("pragma quick_check(%1);").arg(mDB::SqlString(table)));
+    if (!check || check->RecordCount() == 0)
+        return std::nullopt;
+    return check->At(0, 0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
+}
+
+// What the quick check's verdict says of the file; empty for "ok".
+QString problemOfVerdict(const QString& verdict, const QString& file)
+{
+    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0)
+        return QString();
+    // A page that could not be read is named with the read's result code: the disk failed,
+    // not the file.
+    QString reason = verdict.left(200);
+    const int code = readFailureCode(verdict);
+    const Cause cause = confirmed(code == SQLITE_OK ? Cause::Damaged : causeOf(code, false), file, reason);
+    if (cause == Cause::Damaged)
+        return QStringLiteral("il file è danneggiato (%1).").arg(reason);
+    return words(cause, reason, Access::Read);
+}
+
 }  // namespace
 
 namespace DatabaseCheck {
@@ -173,40 +227,50 @@ QList<Table> Schema(const QString& schemaSql)
     return tables;
 }
 
-QString Problem(DbSQLite& db, const QList<Table>& tables)
+QString Problem(DbSQLite& db, const QList<Table>& tables, const QStringList& checkedLater)
 {
     if (!db.IsConnected())
         return Unusable(db);
-    // The quick check reads every page of the file: a cut or overwritten file fails it.
-    const std::optional<RecordSet> check = db.SQLSelect(QStringLiteral("pragma quick_check(1);"));
-    if (!check || check->RecordCount() == 0)
-        return Unusable(db);
-    const QString verdict = check->At(0, 0).toString().trimmed();
-    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0) {
-        // A page that could not be read is named with the read's result code: the disk failed,
-        // not the file.
-        const int code = readFailureCode(verdict);
-        const Cause cause = code == SQLITE_OK ? Cause::Damaged : causeOf(code, false);
-        if (cause != Cause::Damaged)
-            return words(cause, verdict.left(200), Access::Read);
-        return QStringLiteral("il file è danneggiato (%1).").arg(verdict.left(200));
+    if (checkedLater.isEmpty()) {
+        // The quick check reads every page of the file: a cut or overwritten file fails it.
+        const std::optional<QString> verdict = quickCheck(db);
+        if (!verdict)
+            return Unusable(db);
+        if (const QString problem = problemOfVerdict(*verdict, db.DatabaseFile()); !problem.isEmpty())
+            return problem;
     }
-
     const std::optional<Present> present = presentTables(db);
     if (!present)
         return Unusable(db);
+    if (!checkedLater.isEmpty()) {
+        QStringList checked = {QStringLiteral("sqlite_schema")};
+        for (const Table& table : tables) {
+            const bool later = checkedLater.contains(table.name, Qt::CaseInsensitive);
+            if (!later && present->contains(table.name.toUpper()))
+                checked.append(table.name);
+        }
+        for (const QString& table : checked) {
+            const std::optional<QString> verdict = quickCheck(db, table);
+            if (!verdict)
+                return Unusable(db);
+            if (const QString problem = problemOfVerdict(*verdict, db.DatabaseFile()); !problem.isEmpty())
+                return problem;
+        }
+    }
     return missingIn(*present, tables);
 }
 
-QString Unusable(const DbSQLite& db)
+std::optional<QString> PagesProblem(DbSQLite& db)
 {
-    return words(causeOf(db.ErrorCode(), DiscoPieno(db)), db.ErrorMessage().trimmed(), Access::Read);
+    const QString problem = Problem(db, {});
+    if ((db.ErrorCode() & 0xff) == SQLITE_INTERRUPT)
+        return std::nullopt;
+    return problem;
 }
 
-QString Unwritable(const DbSQLite& db)
-{
-    return words(causeOf(db.ErrorCode(), DiscoPieno(db)), db.ErrorMessage().trimmed(), Access::Write);
-}
+QString Unusable(const DbSQLite& db) { return wordsOfFailure(db, Access::Read); }
+
+QString Unwritable(const DbSQLite& db) { return wordsOfFailure(db, Access::Write); }
 
 QString MissingParts(DbSQLite& db, const QList<Table>& tables)
 {

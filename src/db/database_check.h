@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class DbSQLite;
 
@@ -24,12 +25,21 @@ QList<Table> Schema(const QString& schemaSql);
 // or read now (see Unusable; a page the quick check could not read counts so too), the file is
 // not a database, SQLite's quick check finds it damaged, or tables or columns of tables are
 // missing (names compared without regard to case). Empty when it is sound. Reads only.
-QString Problem(DbSQLite& db, const QList<Table>& tables);
+// The tables named in `checkedLater` (with their indexes) are left out of the quick check,
+// which then reads the schema and each other table of the program: their pages are checked
+// when they are read, or by a full check later. A file is called damaged only when the system
+// can read it whole.
+QString Problem(DbSQLite& db, const QList<Table>& tables, const QStringList& checkedLater = {});
+
+// The problem of the file's pages alone, as Problem words it: the full quick check, for a check
+// that runs in the background once the program is in use. None when the check was interrupted.
+std::optional<QString> PagesProblem(DbSQLite& db);
 
 // Why the connection's last statement could not open or read the file, in words for the user,
 // from SQLite's result code and with its reason. A file that cannot be opened, read or locked
-// now (CANTOPEN, IOERR, READONLY, PERM, BUSY, LOCKED) says so, that it has been left as it is
-// and what to check; a full disk says "Disco pieno"; anything else makes the file "danneggiato".
+// now (CANTOPEN, IOERR, READONLY, PERM, BUSY, LOCKED), or whose reads the disk refuses, says so,
+// that it has been left as it is and what to check; a full disk says "Disco pieno"; anything else
+// makes the file "danneggiato".
 QString Unusable(const DbSQLite& db);
 // The same for a write that failed: a file that cannot be written now says so.
 QString Unwritable(const DbSQLite& db);

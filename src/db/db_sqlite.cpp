@@ -21,6 +21,8 @@ bool DbSQLite::Connect()
 {
     if (m_mode == OpenMode::ReadOnly)
         return open(SQLITE_OPEN_READONLY);
+    if (m_mode == OpenMode::Recovery)
+        return open(SQLITE_OPEN_READWRITE);
     if (!open(SQLITE_OPEN_READWRITE))
         return false;
     // A write-ahead log commits without waiting for the disk on every draw or system

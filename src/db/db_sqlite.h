@@ -23,7 +23,9 @@ struct sqlite3;
 // reads) and closes it when done; debug builds assert that no other thread uses one.
 class DbSQLite {
 public:
-    enum class OpenMode { ReadWrite, ReadOnly };
+    // ReadWrite switches the file to a write-ahead log; Recovery opens it for writing as it is,
+    // only so that SQLite can roll back a write that was cut short (see InterruptedWrite).
+    enum class OpenMode { ReadWrite, ReadOnly, Recovery };
 
     DbSQLite() = default;
     virtual ~DbSQLite();
@@ -34,6 +36,7 @@ public:
     void SetDatabaseFile(const QString& path) { m_file = path; }
     QString DatabaseFile() const { return m_file; }
     void SetOpenMode(OpenMode mode) { m_mode = mode; }
+    OpenMode Mode() const { return m_mode; }
 
     virtual bool Connect();
     virtual void Close();
@@ -72,6 +75,13 @@ public:
     void WaitForLocksAsUsual();
     // What is left of the limit; none when the connection waits as usual.
     std::optional<std::chrono::milliseconds> LockWaitLeft() const { return m_lockWaitLeft; }
+
+    // Whether the program keeps the file read-only for the session because of a problem it has
+    // shown the user: found at start, or later when the file was read. Writes then fail as on a
+    // read-only file, and their failure is said in those words (MotivoScritturaFallita).
+    enum class Refusal { None, AtStart, Later };
+    void RefuseWrites(Refusal refusal) { m_refusal = refusal; }
+    Refusal WritesRefused() const { return m_refusal; }
 
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }
@@ -140,6 +150,7 @@ private:
     std::mutex m_handleMutex;
     QString m_file;
     OpenMode m_mode = OpenMode::ReadWrite;
+    Refusal m_refusal = Refusal::None;
     int m_errorCode = 0;
     QString m_errorMessage;
     int m_systemErrorCode = 0;

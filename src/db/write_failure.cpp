@@ -17,6 +17,16 @@ bool DiscoPieno(const DbSQLite& db)
 
 QString MotivoScritturaFallita(const DbSQLite& db)
 {
+    switch (db.WritesRefused()) {
+    case DbSQLite::Refusal::AtStart:
+        return QStringLiteral("All'avvio il file non è stato aperto in scrittura a causa del problema già segnalato, "
+                              "quindi non è stato scritto nulla. Rimuovi la causa del problema e riavvia il programma.");
+    case DbSQLite::Refusal::Later:
+        return QStringLiteral("Il file non è più aperto in scrittura a causa del problema già segnalato, quindi non "
+                              "è stato scritto nulla. Rimuovi la causa del problema e riavvia il programma.");
+    case DbSQLite::Refusal::None:
+        break;
+    }
     if (DiscoPieno(db))
         return QStringLiteral("Disco pieno: non c'è più spazio per scrivere i dati. Libera spazio sul disco e "
                               "riprova.");

@@ -5,8 +5,9 @@
 class DbSQLite;
 
 // Why the last write of a connection failed, in the words the user reads under a failure
-// message: a full disk is said as such ("Disco pieno: ..."), anything else as a database
-// error with SQLite's code and text. Ask it right after the write: the next statement
+// message: a file the program keeps read-only because of a problem already shown says so, a
+// full disk is said as such ("Disco pieno: ..."), anything else as a database error with
+// SQLite's code and text. Ask it right after the write: the next statement
 // replaces the connection's error state.
 QString MotivoScritturaFallita(const DbSQLite& db);
 

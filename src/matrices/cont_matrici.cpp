@@ -4,6 +4,7 @@
 #include "builder/system_saving.h"
 #include "common/debug_log.h"
 #include "common/numeric_text.h"
+#include "db/database_check.h"
 #include "db/user_store.h"
 #include "matrices/matrici_cell_painting.h"
 #include "matrices/matrix_columns_file.h"
@@ -507,9 +508,11 @@ void contMatrici::CaricaColonneSistema(qint64 idMatrice, qint64 idColonna)
 {
     const BusyCursor busy;
     m_colonne.Clear(idMatrice);
-    // A read that fails shows no column, as a matrix without columns does.
-    if (!userDB::GetRs_SS04(idMatrice, 0, [this](const SS04_MATRICE& colonna) { m_colonne.Append(colonna); }))
+    // A read that fails shows no column, never a part of the matrix, and says why.
+    if (!userDB::GetRs_SS04(idMatrice, 0, [this](const SS04_MATRICE& colonna) { m_colonne.Append(colonna); })) {
         m_colonne.Clear(idMatrice);
+        emit DatiUtenteIlleggibili(DatabaseCheck::Unusable(userDB::uDB()));
+    }
     m_modelloColonne->Mostra(m_colonne.size(), [this](qint64 i) { return m_colonne.Posizioni(i); });
     if (m_colonne.isEmpty()) {
         grdColonne_Change();

@@ -137,6 +137,9 @@ signals:
     void AfterRefreshData();
     // Raised at the end of RefreshDataColonne.
     void AfterRefreshDataColonne();
+    // The columns of a matrix could not be read: what keeps the user database from being read,
+    // in the words of the start's check.
+    void DatiUtenteIlleggibili(const QString& problem);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

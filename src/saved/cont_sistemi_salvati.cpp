@@ -293,7 +293,10 @@ void contSistemiSalvati::OpenPage()
         setSelectionButtonsEnabled(false);
         return;
     }
-    setSelectionButtonsEnabled(true);
+    if (m_colonneRinviate)
+        CaricaColonneRinviate();
+    else
+        setSelectionButtonsEnabled(true);
     PageContainer::OpenPage();
 }
 
@@ -398,28 +401,60 @@ void contSistemiSalvati::RefreshData(qint64 key)
 void contSistemiSalvati::grdSistemi_Change()
 {
     const bool tieni = m_colonneDaTenere >= 0 && m_colonne->IdSistema() == m_colonneDaTenere;
+    m_colonneRinviate = m_rinviaColonne && grdSistemi->SelectedRow() >= 0;
     if (grdSistemi->SelectedRow() < 0) {
         if (!tieni)
             m_colonne->Svuota();
         setSelectionButtonsEnabled(false);
         return;
     }
-    setSelectionButtonsEnabled(true);
     const qint64 key = selectedRecord().value(QStringLiteral("SS01_ID")).toLongLong();
-    if (!tieni || key != m_colonneDaTenere)
-        CaricaColonneSistema(key);
+    if (m_colonneRinviate) {
+        if (m_colonne->IdSistema() != key)
+            m_colonne->Svuota();
+        setSelectionButtonsEnabled(false);
+        showNumeriGiocati();
+        return;
+    }
+    setSelectionButtonsEnabled(true);
+    const bool caricate = (tieni && key == m_colonneDaTenere) || CaricaColonneSistema(key);
     showNumeriGiocati();
-    cmdVerificaSistema->Push();
+    if (caricate)
+        cmdVerificaSistema->Push();
 }
 
-void contSistemiSalvati::CaricaColonneSistema(qint64 key)
+bool contSistemiSalvati::CaricaColonneSistema(qint64 key)
 {
     const QVariantMap record = selectedRecord();
     const qint64 expected = record.value(QStringLiteral("SS01_ID")).toLongLong() == key
                                 ? record.value(QStringLiteral("SS01_TOT_COLONNE")).toLongLong()
                                 : 0;
-    const BusyCursor busy;
-    m_colonne->Carica(key, expected);
+    QString problema;
+    {
+        const BusyCursor busy;
+        problema = m_colonne->Carica(key, expected);
+    }
+    if (problema.isEmpty())
+        return true;
+    setSelectionButtonsEnabled(false);
+    emit DatiUtenteIlleggibili(problema);
+    return false;
+}
+
+void contSistemiSalvati::RefreshDataColonneRinviate(qint64 key)
+{
+    m_rinviaColonne = true;
+    RefreshData(key);
+    m_rinviaColonne = false;
+}
+
+void contSistemiSalvati::CaricaColonneRinviate()
+{
+    if (!m_colonneRinviate)
+        return;
+    m_colonneRinviate = false;
+    if (grdSistemi->SelectedRow() >= 0)
+        grdSistemi_Change();
 }
 
 void contSistemiSalvati::showNumeriGiocati()
@@ -445,17 +480,16 @@ void contSistemiSalvati::CaricaSistemaInCreaSistemi()
                           false);
         return;
     }
-    builder.cmdAzzera->Push();
-    builder.cmdAzzeraCondizioni->Push();
     const QVariantMap record = selectedRecord();
     if (record.isEmpty())
         return;
-    RipristinaImpostazioni(record, builder);
-
     // The columns shown here are the selected system's, read when it was selected.
     const qint64 key = record.value(QStringLiteral("SS01_ID")).toLongLong();
-    if (m_colonne->IdSistema() != key)
-        CaricaColonneSistema(key);
+    if (m_colonne->IdSistema() != key && !CaricaColonneSistema(key))
+        return;
+    builder.cmdAzzera->Push();
+    builder.cmdAzzeraCondizioni->Push();
+    RipristinaImpostazioni(record, builder);
     builder.CaricaRidotte(Ridotte());
     builder.lblColRidottoNum->setText(mDB::FormatNumber(static_cast<double>(Ridotte().size()), 0));
     builder.cmdVisualRidotto->Push();
@@ -598,10 +632,14 @@ void contSistemiSalvati::cboConcorso_Change()
     if (record.isEmpty())
         return;
     CompilaCampiDaEstrazione();
+    if (m_colonneRinviate) {
+        CaricaColonneRinviate();
+        return;
+    }
     // A system whose columns are shown keeps them: the check rewrites every hit.
     const qint64 key = record.value(QStringLiteral("SS01_ID")).toLongLong();
-    if (m_colonne->IdSistema() != key)
-        CaricaColonneSistema(key);
+    if (m_colonne->IdSistema() != key && !CaricaColonneSistema(key))
+        return;
     showNumeriGiocati();
     cmdVerificaSistema->Push();
 }

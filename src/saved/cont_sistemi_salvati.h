@@ -49,8 +49,17 @@ public:
     // Refills the list of saved systems and selects the system with that key, or the first
     // one when no system has it.
     void RefreshData(qint64 key);
-    // Loads the columns of the saved system with that key into grdColonne.
-    void CaricaColonneSistema(qint64 key);
+    // Loads the columns of the saved system with that key into grdColonne. When they cannot be
+    // read, the grid holds none, the buttons that act on the system are disabled, and
+    // DatiUtenteIlleggibili says why; false then.
+    bool CaricaColonneSistema(qint64 key);
+    // Refills the list as RefreshData does, but the system it selects shows only its played
+    // numbers: its columns, and their check, wait for CaricaColonneRinviate (the start shows the
+    // window first), and so do the buttons that act on it. The page shown, the archive page's
+    // draw handed over or another system selected load them at once.
+    void RefreshDataColonneRinviate(qint64 key);
+    // Loads the waiting columns of the selected system as a selection does, with their check.
+    void CaricaColonneRinviate();
     // Writes the chosen draw's numbers into the ten fields.
     void CompilaCampiDaEstrazione();
     // Checks the selected system's columns against the numbers in the ten fields.
@@ -105,6 +114,9 @@ public:
 signals:
     // Raised at the end of a refresh that listed at least one system.
     void AfterRefreshData();
+    // The columns of a system could not be read: what keeps the user database from being read,
+    // in the words of the start's check.
+    void DatiUtenteIlleggibili(const QString& problem);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -150,6 +162,10 @@ private:
     QList<ClsColonna> m_colonneStampa;
     // While a renamed system's list is refilled, its key: the columns shown stay as they are.
     qint64 m_colonneDaTenere = -1;
+    // The selected system's columns wait (RefreshDataColonneRinviate), and while its refresh
+    // selects a system, they are to wait.
+    bool m_colonneRinviate = false;
+    bool m_rinviaColonne = false;
     DrawnNumbers m_drawn;
     Vincite m_vincite;
 };

@@ -2,6 +2,7 @@
 
 #include "builder/combinations.h"
 #include "common/debug_log.h"
+#include "db/database_check.h"
 #include "db/user_store.h"
 
 #include <algorithm>
@@ -18,8 +19,9 @@ constexpr qint64 kMaxColonne = Combinazioni::Binomiale(55, 5);
 bool Leggi(qint64 idSS01, ColonneCompatte& colonne, qint64 expected)
 {
     const std::unique_ptr<userDB::SS02Cursor> cursor = userDB::GetRs_SS02_Colonne(idSS01);
+    // No cursor: a system without columns, or a read that failed on its first row.
     if (!cursor)
-        return true;
+        return !userDB::uDB().Error();
     colonne.Reserve(std::clamp<qint64>(expected, 0, kMaxColonne));
     for (; !cursor->AfterLastRow(); cursor->MoveNext()) {
         ClsColonna colonna = cursor->Colonna();
@@ -32,17 +34,19 @@ bool Leggi(qint64 idSS01, ColonneCompatte& colonne, qint64 expected)
 
 }  // namespace
 
-void CaricaColonne(qint64 idSS01, ColonneCompatte& colonne, qint64 expected)
+QString CaricaColonne(qint64 idSS01, ColonneCompatte& colonne, qint64 expected)
 {
     colonne.Clear();
-    bool letto = false;
+    QString problema;
     try {
-        letto = Leggi(idSS01, colonne, expected);
+        if (Leggi(idSS01, colonne, expected))
+            return QString();
+        problema = DatabaseCheck::Unusable(userDB::uDB());
     } catch (const std::bad_alloc&) {
         DebugLog::Write(QStringLiteral("CaricaColonne - ") + QString::number(idSS01)
                         + QStringLiteral(" - memoria insufficiente"));
     }
     // A list that failed gives its room back.
-    if (!letto)
-        colonne = ColonneCompatte();
+    colonne = ColonneCompatte();
+    return problema;
 }

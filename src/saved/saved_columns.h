@@ -9,7 +9,9 @@
 // SS01_TOT_COLONNE) is only a hint of how many there are: nothing keeps it in step with the
 // rows, so room is made for at most as many columns as a system can hold and the rows decide.
 // A stored number outside 0..255, which the program never writes, is held as 0 (no number),
-// so that the k-th stored column stays the k-th of the list. A read that fails (the store
-// logs it), or columns that do not fit in memory (logged here), leave `colonne` empty, as
-// does a system without columns.
-void CaricaColonne(qint64 idSS01, ColonneCompatte& colonne, qint64 expected = 0);
+// so that the k-th stored column stays the k-th of the list. Columns that do not fit in memory
+// (logged here) leave `colonne` empty, as does a system without columns. A read that fails
+// (the store logs it) leaves `colonne` empty too, never a part of the system, and gives what
+// kept the file from being read, in the words of the start's check; otherwise the result is
+// empty.
+QString CaricaColonne(qint64 idSS01, ColonneCompatte& colonne, qint64 expected = 0);

@@ -13,14 +13,15 @@ qint64 PiuLungo(const ColonneCompatte& colonne)
 
 }  // namespace
 
-void SavedColumnsModel::Carica(qint64 idSS01, qint64 expected)
+QString SavedColumnsModel::Carica(qint64 idSS01, qint64 expected)
 {
     beginResetModel();
-    CaricaColonne(idSS01, m_colonne, expected);
+    const QString problema = CaricaColonne(idSS01, m_colonne, expected);
     m_esiti.clear();
     m_idSistema = idSS01;
     m_numeroPiuLungo = PiuLungo(m_colonne);
     endResetModel();
+    return problema;
 }
 
 void SavedColumnsModel::Svuota()

@@ -16,8 +16,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Replaces the columns by those of the saved system idSS01 (expected: how many it
-    // should have, a hint); the hits are empty until the next check.
-    void Carica(qint64 idSS01, qint64 expected = 0);
+    // should have, a hint); the hits are empty until the next check. A read that fails holds
+    // no column and gives what kept the file from being read (see CaricaColonne); otherwise
+    // the result is empty.
+    QString Carica(qint64 idSS01, qint64 expected = 0);
     // No columns.
     void Svuota();
     // The key of the system whose columns are held; -1 when none.

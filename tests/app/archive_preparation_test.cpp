@@ -151,8 +151,8 @@ TEST(ArchivePreparation, DamagedFilesAreNamedAndReplaceNothing)
         bool damageArchive;
         const char* problem;
     } cases[] = {
-        {"archive without its draws", true, "nel file mancano le tabelle ES01_ESTRAZIONI."},
-        {"template without its draws", false, "nel file mancano le tabelle ES01_ESTRAZIONI."},
+        {"archive without its draws", true, "nel file manca la tabella ES01_ESTRAZIONI."},
+        {"template without its draws", false, "nel file manca la tabella ES01_ESTRAZIONI."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,5 +201,6 @@ TEST(ArchivePreparation, AHeldArchiveIsSaidLockedAndItsCheckSpendsTheStartsWait)
         << problems.archive.toStdString();
     EXPECT_EQ(problems.archiveLockWait, std::chrono::milliseconds::zero());
     EXPECT_EQ(problems.templateFile, QString());
-    EXPECT_EQ(problems.templateLockWait, kStartLockWait);
+    // The start waits about a second for a held file, as the README says.
+    EXPECT_EQ(problems.templateLockWait, std::chrono::milliseconds(1000));
 }

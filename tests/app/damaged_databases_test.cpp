@@ -1,19 +1,25 @@
-#include "app/start_lock_wait.h"
 #include "app/startup.h"
 #include "app/w_main.h"
 #include "common/debug_log.h"
 #include "db/archive_store.h"
+#include "db/background_read.h"
 #include "db/db_sqlite.h"
 #include "db/user_store.h"
+#include "db/write_failure.h"
+#include "saved/cont_sistemi_salvati.h"
+#include "ui/cust_button.h"
+#include "ui/list_grid.h"
 #include "support/failing_files.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
+#include "support/interrupted_write.h"
 #include "support/small_filesystem.h"
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
@@ -274,9 +280,195 @@ TEST(DamagedDatabases, FilesHeldByAnotherProgramAreSaidLockedAndTheStartWaitsOnl
                                        "file è stato lasciato com'è"));
     ASSERT_EQ(waitsWhileSaid.size(), 2);
     const std::pair<Wait, Wait> expected[] = {
-        {std::chrono::milliseconds::zero(), kStartLockWait},
+        // The start waits about a second for a held file, as the README says.
+        {std::chrono::milliseconds::zero(), std::chrono::milliseconds(1000)},
         {std::chrono::milliseconds::zero(), std::chrono::milliseconds::zero()},
     };
     EXPECT_EQ(waitsWhileSaid[0], expected[0]);
     EXPECT_EQ(waitsWhileSaid[1], expected[1]);
+}
+
+namespace {
+
+// A write cut short in each database: a table created and filled in one transaction that never
+// committed.
+const QString kInterruptedWrite = QStringLiteral(
+    "create table IM99_INTERROTTA (X BLOB);"
+    "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+    "insert into IM99_INTERROTTA select randomblob(200) from n;");
+
+// Whether the file holds the table of the interrupted write, read without touching the file.
+bool HoldsTheInterruptedTable(const QString& path)
+{
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    EXPECT_TRUE(db.Connect());
+    const std::optional<RecordSet> rs =
+        db.SQLSelect(QStringLiteral("select count(*) from sqlite_schema where name = 'IM99_INTERROTTA';"));
+    EXPECT_TRUE(rs && rs->RecordCount() == 1);
+    return rs && rs->RecordCount() == 1 && rs->At(0, 0).toInt() > 0;
+}
+
+}  // namespace
+
+// A writer stopped in the middle of a transaction (another program, or an older version of this
+// one, killed or out of power) left a hot journal beside the archive and the user database, both
+// in rollback-journal mode. The start lets SQLite roll each back and says nothing: the journals
+// are gone and the interrupted transactions left no trace.
+TEST(DamagedDatabases, AWriteCutShortIsRolledBackAtStartAndNothingIsSaid)
+{
+    Installation<> installation;
+    for (const QString& path : {installation.archive, installation.userDatabase}) {
+        ASSERT_TRUE(LeaveInterruptedWrite(path, kInterruptedWrite)) << path.toStdString();
+        ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+
+    FakeDialogs dialogs;
+    {
+        wMain window(installation.start);
+        window.Open();
+        window.show();
+        EXPECT_TRUE(window.isVisible());
+        window.close();
+    }
+
+    EXPECT_TRUE(dialogs.calls.isEmpty()) << dialogs.calls.value(0).explanation.toStdString();
+    for (const QString& path : {installation.archive, installation.userDatabase}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+        EXPECT_FALSE(HoldsTheInterruptedTable(path));
+    }
+}
+
+// Where the write cut short cannot be rolled back (the folder may only be read), the start says of
+// each file that it cannot be read now, and leaves each file and its journal as they are.
+TEST(DamagedDatabases, AWriteCutShortOnADiskThatMayOnlyBeReadIsSaidAndLeftAsItIs)
+{
+    Installation<SmallFilesystem> installation;
+    if (!installation.user.Mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a filesystem";
+    QList<QByteArray> before;
+    for (const QString& path : {installation.archive, installation.userDatabase}) {
+        ASSERT_TRUE(LeaveInterruptedWrite(path, kInterruptedWrite)) << path.toStdString();
+        before << FileBytes(path) << FileBytes(path + QStringLiteral("-journal"));
+    }
+    ASSERT_TRUE(installation.user.MakeReadOnly());
+
+    FakeDialogs dialogs;
+    {
+        wMain window(installation.start);
+        window.Open();
+        window.show();
+        EXPECT_TRUE(window.isVisible());
+        window.close();
+    }
+
+    ExpectBothFilesSaid(dialogs.calls, installation,
+                        QStringLiteral("il file non si può aprire o leggere in questo momento ("));
+    QList<QByteArray> after;
+    for (const QString& path : {installation.archive, installation.userDatabase})
+        after << FileBytes(path) << FileBytes(path + QStringLiteral("-journal"));
+    EXPECT_EQ(after, before);
+}
+
+// A file the start refused stays read-only for the session, and a write to it says why in the
+// program's words, not SQLite's.
+TEST(DamagedDatabases, WritesToAFileTheStartRefusedSayWhy)
+{
+    Installation<> installation;
+    Apply(Damage::MissingTable, installation.archive, "TB01_GIOCAONLINE", nullptr);
+    Apply(Damage::MissingTable, installation.userDatabase, "AL02_REGOLE", nullptr);
+
+    FakeDialogs dialogs;
+    wMain window(installation.start);
+    window.Open();
+    EXPECT_EQ(dialogs.calls.size(), 2);
+    for (DbSQLite* db : {&mDB::DB(), &userDB::uDB()}) {
+        EXPECT_FALSE(db->SQLExecute(QStringLiteral("create table IM99_SCRITTA (X INTEGER);")));
+        EXPECT_EQ(MotivoScritturaFallita(*db),
+                  QStringLiteral("All'avvio il file non è stato aperto in scrittura a causa del problema già segnalato, "
+                                 "quindi non è stato scritto nulla. Rimuovi la causa del problema e riavvia il programma."));
+    }
+    window.close();
+}
+
+namespace {
+
+// Two saved systems of 3,000 columns each in a user database, the first written first; the file's
+// size in pages before the columns.
+int SaveTwoSystems(const QString& path)
+{
+    DbSQLite db;
+    db.SetDatabaseFile(path);
+    EXPECT_TRUE(db.Connect());
+    const std::optional<RecordSet> pages = db.SQLSelect(QStringLiteral("pragma page_count;"));
+    for (int system : {1, 2}) {
+        EXPECT_TRUE(db.SQLExecute(
+            QStringLiteral("insert into SS01_SISTEMI (SS01_ID, SS01_NOME, SS01_TOT_COLONNE) values (%1, 'Sistema %1', 3000);"
+                           "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+                           "insert into SS02_COLONNE (SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, "
+                           "SS02_NUM4, SS02_NUM5) select %1, i, 1, 2, 3, 4, 5 from n;")
+                .arg(system)));
+    }
+    return pages && pages->RecordCount() == 1 ? pages->At(0, 0).toInt() : 0;
+}
+
+}  // namespace
+
+// The start checks the user database's small tables and leaves the pages of its columns for
+// later: a damaged page of saved columns is said, in the words of the start, once the window
+// shows, when the selected system's columns are read, or when the check in the background reaches
+// it. Nothing is ever shown as a shorter or empty system, the file is left byte for byte, and it
+// is not written from then on.
+TEST(DamagedDatabases, DamagedColumnPagesAreSaidOnceTheWindowShowsAndTheFileIsLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        bool selectedSystem;  // the damaged page holds the first system's columns, which the page selects
+    };
+    for (const Case& c : {Case{"the selected system's columns", true}, Case{"another system's columns", false}}) {
+        SCOPED_TRACE(c.name);
+        Installation<> installation;
+        {
+            // A start over the sound files has brought them to the program's version.
+            wMain first(installation.start);
+            first.Open();
+            first.close();
+        }
+        const int firstPageOfColumns = SaveTwoSystems(installation.userDatabase) + 1;
+        QByteArray bytes = FileBytes(installation.userDatabase);
+        constexpr int kPage = 4096;
+        const qsizetype damaged = c.selectedSystem ? firstPageOfColumns + 1 : bytes.size() / kPage;
+        bytes.replace((damaged - 1) * kPage, kPage, QByteArray(kPage, '\xff'));
+        WriteFileBytes(installation.userDatabase, bytes);
+
+        FakeDialogs dialogs;
+        wMain window(installation.start);
+        window.Open();
+        EXPECT_TRUE(dialogs.calls.isEmpty()) << dialogs.calls.value(0).explanation.toStdString();
+        window.show();
+        // Until the check in the background has handed its result over.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto* check = window.findChild<BackgroundRead*>();
+                return check && !check->IsRunning();
+            },
+            30000));
+
+        ASSERT_EQ(dialogs.calls.size(), 1);
+        EXPECT_EQ(dialogs.calls[0].message, QStringLiteral("Il database dei dati utente non può essere usato."));
+        EXPECT_TRUE(dialogs.calls[0].explanation.startsWith(QDir::toNativeSeparators(installation.userDatabase) +
+                                                            QStringLiteral("\nil file è danneggiato")))
+            << dialogs.calls[0].explanation.toStdString();
+        contSistemiSalvati& page = *window.cntSistSalvati;
+        const int shown = page.grdColonne->RowCount();
+        EXPECT_TRUE(shown == 0 || shown == 3000) << shown;
+        EXPECT_EQ(shown == 0, c.selectedSystem);
+        EXPECT_EQ(page.cmdStampaSistema->isEnabled(), !c.selectedSystem);
+        EXPECT_FALSE(userDB::Update_SS01(1, QStringLiteral("Rinominato")));
+        EXPECT_TRUE(MotivoScritturaFallita(userDB::uDB()).startsWith(QStringLiteral("Il file non è più aperto in scrittura")));
+        window.close();
+        EXPECT_EQ(FileBytes(installation.userDatabase), bytes);
+    }
 }

@@ -144,7 +144,7 @@ TEST(UserDbUpgrade, AFileWithoutItsSavedSystemsIsReportedAndKeepsItsVersion)
     const auto outcome = UserDbUpgrade::PrepareUserDatabase(ini);
     DbSQLite& db = userDB::uDB();
 
-    EXPECT_EQ(outcome.problem, QStringLiteral("nel file mancano le tabelle SS01_SISTEMI."));
+    EXPECT_EQ(outcome.problem, QStringLiteral("nel file manca la tabella SS01_SISTEMI."));
     EXPECT_TRUE(outcome.addedColumns.isEmpty());
     EXPECT_FALSE(outcome.versionWritten);
     EXPECT_EQ(storedVersion(db), QStringLiteral("2.13"));
@@ -177,8 +177,9 @@ TEST(UserDbUpgrade, MissingFileIsLoggedAndNotCreated)
     EXPECT_FALSE(db.IsConnected());
     EXPECT_FALSE(outcome.versionWritten);
     EXPECT_FALSE(QFile::exists(ini + QStringLiteral("UserData.s3db")));
-    EXPECT_FALSE(log.lines().isEmpty());
     EXPECT_TRUE(outcome.problem.startsWith(QStringLiteral("il file non si può aprire o leggere"))) << outcome.problem.toStdString();
+    // The debug log says what the start said, as for every other cause.
+    EXPECT_TRUE(log.contains(QStringLiteral("wMain.Open - UserData: ") + outcome.problem));
 }
 
 TEST(UserDbUpgrade, AFileThatCannotBeReadOrWrittenIsReportedAndLeftUntouched)

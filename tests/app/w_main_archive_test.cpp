@@ -381,6 +381,12 @@ TEST(wMainArchive, TheSavedSystemsPageChecksTheSavedSystemsAgainstTheNewestDrawA
     EXPECT_EQ(page.cboConcorso->currentText(), DrawItem(draws[9]));
     EXPECT_EQ(page.txtNum[0]->text(), QString::number(draws[9].numbers[0]));
     EXPECT_EQ(page.txtExt[4]->text(), QString::number(draws[9].extras[4]));
+    // The system's columns, and their check, come once the window has been painted.
+    EXPECT_EQ(page.grdColonne->RowCount(), 0);
+    EXPECT_FALSE(page.cmdVerificaSistema->isEnabled());
+    main.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.grdColonne->RowCount() == 1; }));
+    EXPECT_TRUE(page.cmdVerificaSistema->isEnabled());
     EXPECT_EQ(page.grdColonne->CellText(0, 6), QStringLiteral("3"));
     EXPECT_EQ(page.ColorTextPosSel, QColor(0x444444));
 

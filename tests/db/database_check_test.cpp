@@ -113,9 +113,9 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
         {"empty file", false, [](const QString& path) { WriteFileBytes(path, QByteArray()); },
             QStringLiteral("mancano le tabelle SS01_SISTEMI, ")},
         {"archive without draws", true, dropping("ES01_ESTRAZIONI"),
-            QStringLiteral("nel file mancano le tabelle ES01_ESTRAZIONI.")},
+            QStringLiteral("nel file manca la tabella ES01_ESTRAZIONI.")},
         {"user database without algorithms", false, dropping("AL02_REGOLE"),
-            QStringLiteral("nel file mancano le tabelle AL02_REGOLE.")},
+            QStringLiteral("nel file manca la tabella AL02_REGOLE.")},
         {"archive without an extra number", true, droppingColumn("ES01_ESTRAZIONI", "ES01_NUM5_EXT"),
             QStringLiteral("nella tabella ES01_ESTRAZIONI manca la colonna ES01_NUM5_EXT.")},
         {"user database without a table and two columns", false,
@@ -124,7 +124,7 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
                 droppingColumn("SS02_COLONNE", "SS02_NUM5")(path);
                 droppingColumn("SS02_COLONNE", "SS02_NUM4")(path);
             },
-            QStringLiteral("nel file mancano le tabelle AL02_REGOLE; nella tabella SS02_COLONNE mancano le colonne "
+            QStringLiteral("nel file manca la tabella AL02_REGOLE; nella tabella SS02_COLONNE mancano le colonne "
                            "SS02_NUM4, SS02_NUM5.")},
     };
     TempFolder seeds;
@@ -149,6 +149,8 @@ TEST(DatabaseCheck, SaysWhatIsWrongWithADamagedFileAndLeavesItAsItIs)
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         else
             EXPECT_TRUE(problem.contains(c.expected)) << problem.toStdString();
+        // The quick check's lines make one sentence: no line break inside it.
+        EXPECT_FALSE(problem.contains(QLatin1Char('\n'))) << problem.toStdString();
         EXPECT_EQ(FileBytes(path), before);
     }
 }
@@ -176,6 +178,26 @@ struct Seed {
     QString path;
     int firstPageOfRows = 0;
 };
+
+// A seed user database in the folder, holding one saved system of 2,000 columns.
+Seed SeedWithColumns(const TempFolder& folder)
+{
+    Seed seed{SeedFile(folder, QStringLiteral("user.s3db"), SeedDatabases::CreateUserDatabase)};
+    // Opened by the program, the file keeps its changes in a write-ahead log, whose index a
+    // reader builds beside it.
+    DbSQLite program;
+    program.SetDatabaseFile(seed.path);
+    EXPECT_TRUE(program.Connect());
+    const std::optional<RecordSet> pages = program.SQLSelect(QStringLiteral("pragma page_count;"));
+    EXPECT_TRUE(pages && pages->RecordCount() == 1);
+    seed.firstPageOfRows = pages ? pages->At(0, 0).toInt() + 1 : 0;
+    EXPECT_TRUE(program.SQLExecute(QStringLiteral(
+        "insert into SS01_SISTEMI (SS01_ID, SS01_NOME) values (1, 'prova');"
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+        "insert into SS02_COLONNE (SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, SS02_NUM5) "
+        "select 1, i, 1, 2, 3, 4, 5 from n;")));
+    return seed;
+}
 
 // Puts a sound copy of the seed file in place; an empty text when done, else why this machine
 // cannot build the case.
@@ -288,22 +310,7 @@ TEST_P(UnreadableFile, IsNotCalledDamaged)
 {
     const auto& [c, mode] = GetParam();
     TempFolder seeds;
-    Seed seed{SeedFile(seeds, QStringLiteral("user.s3db"), SeedDatabases::CreateUserDatabase)};
-    {
-        // Opened by the program, the file keeps its changes in a write-ahead log, whose index a
-        // reader builds beside it.
-        DbSQLite program;
-        program.SetDatabaseFile(seed.path);
-        ASSERT_TRUE(program.Connect());
-        const std::optional<RecordSet> pages = program.SQLSelect(QStringLiteral("pragma page_count;"));
-        ASSERT_TRUE(pages && pages->RecordCount() == 1);
-        seed.firstPageOfRows = pages->At(0, 0).toInt() + 1;
-        ASSERT_TRUE(program.SQLExecute(QStringLiteral(
-            "insert into SS01_SISTEMI (SS01_ID, SS01_NOME) values (1, 'prova');"
-            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
-            "insert into SS02_COLONNE (SS02_ID_SS01, SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, SS02_NUM5) "
-            "select 1, i, 1, 2, 3, 4, 5 from n;")));
-    }
+    const Seed seed = SeedWithColumns(seeds);
     Place place;
     const std::string refused = c.prepare(place, seed);
     if (!refused.empty())
@@ -336,3 +343,32 @@ INSTANTIATE_TEST_SUITE_P(DatabaseCheck, UnreadableFile,
                              const bool readOnly = std::get<1>(info.param) == DbSQLite::OpenMode::ReadOnly;
                              return std::string(std::get<0>(info.param).name) + (readOnly ? "ReadOnly" : "ForWriting");
                          });
+
+// The start reads the schema and the small tables in full and leaves the pages of the saved and
+// matrix columns, which grow with the user's systems, to the full check: a damaged page of saved
+// columns passes the first and is called damaged by the second, in one line, the file untouched.
+TEST(DatabaseCheck, TheStartLeavesTheColumnPagesToTheFullCheck)
+{
+    TempFolder folder;
+    const Seed seed = SeedWithColumns(folder);
+    QByteArray bytes = FileBytes(seed.path);
+    constexpr int kPage = 4096;
+    ASSERT_EQ(bytes.size() % kPage, 0);
+    ASSERT_GT(bytes.size() / kPage, seed.firstPageOfRows + 2);
+    bytes.replace((seed.firstPageOfRows + 1 - 1) * kPage, kPage, QByteArray(kPage, '\xff'));
+    WriteFileBytes(seed.path, bytes);
+
+    DbSQLite db;
+    db.SetDatabaseFile(seed.path);
+    db.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    ASSERT_TRUE(db.Connect());
+    const QList<DatabaseCheck::Table> schema = DatabaseCheck::Schema(SeedDatabases::UserSchemaSql());
+    EXPECT_EQ(DatabaseCheck::Problem(db, schema, {QStringLiteral("SS02_COLONNE"), QStringLiteral("SS04_MATRICE")}),
+              QString());
+    const QString full = DatabaseCheck::Problem(db, schema);
+    EXPECT_TRUE(full.startsWith(QStringLiteral("il file è danneggiato ("))) << full.toStdString();
+    EXPECT_FALSE(full.contains(QLatin1Char('\n'))) << full.toStdString();
+    EXPECT_EQ(DatabaseCheck::PagesProblem(db), std::optional<QString>(full));
+    db.Close();
+    EXPECT_EQ(FileBytes(seed.path), bytes);
+}

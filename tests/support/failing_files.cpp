@@ -65,8 +65,10 @@ int fail(int code, int systemError)
 
 int failingRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
+    // SQLite's own layer answers a read that the disk refuses (EIO) so: the statement that meets
+    // it then fails as on a malformed file.
     if (readFails(file, offset))
-        return fail(SQLITE_IOERR_READ, EIO);
+        return fail(SQLITE_IOERR_CORRUPTFS, EIO);
     return baseOf(file)->xRead(file, buffer, amount, offset);
 }
 

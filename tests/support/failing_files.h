@@ -9,7 +9,7 @@ class FailingFiles {
 public:
     enum class Failure {
         DiskFull,    // no file may grow, nor the write-ahead log's index: ENOSPC
-        ReadError,   // no file can be read: EIO
+        ReadError,   // no file can be read: EIO, answered as SQLite's own file layer answers it
         CannotOpen,  // the database file cannot be opened: EACCES
     };
 
