@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/single_instance.h"
 #include "app/w_main.h"
 #include "common/app_version.h"
 #include "common/program_locale.h"
@@ -22,9 +23,15 @@ int Application::Run()
 {
     InstallMessageDialogs();
     ControlStyle::RegisterOpenSans();
+    // Before anything in the data folder is written or opened: one copy of the program works
+    // on it at a time, and a later start brings that copy to the front instead.
+    SingleInstance instance(m_start.pathAppData());
+    if (!instance.Claim())
+        return 0;
     m_start.CreaCartelleProgramma();
 
     wMain window(m_start);
+    connect(&instance, &SingleInstance::ActivationRequested, &window, [&window] { BringToFront(window); });
     window.Open();
     const QRect screen = primaryScreen()->availableGeometry();
     window.move(screen.center() - window.frameGeometry().center() + window.pos());

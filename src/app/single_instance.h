@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/single_instance_lock.h"
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// One copy of the program per data folder. The copy that holds the folder's lock listens on a
+// local server named after the folder; a later start on the same folder connects to it, which
+// asks it to come to the front, and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
+
+    // True when this copy is to run: it holds the folder's lock and listens for later starts,
+    // or no lock can be made in the folder (it cannot be written) and the copy runs unguarded.
+    // False when another copy runs on the folder: that copy has been asked to come to the
+    // front or, where it cannot be reached, the user is told that the program is already open.
+    bool Claim();
+
+    // The local server's name: the same for every start on one data folder, another for
+    // another folder.
+    static QString ServerName(const QString& dataFolder);
+
+signals:
+    // A later start on the same folder asked this copy to come to the front.
+    void ActivationRequested();
+
+private:
+    void Listen();
+    bool AskRunningCopy() const;
+    void TakeRequests();
+
+    QString m_dataFolder;
+    SingleInstanceLock m_lock;
+    QLocalServer m_server;
+};
+
+// Brings the window to the front: restored when minimised, raised and activated.
+void BringToFront(QWidget& window);
