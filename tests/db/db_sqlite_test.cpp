@@ -1,4 +1,5 @@
 #include "db/db_sqlite.h"
+#include "db/scoped_lock_wait.h"
 #include "db/transaction.h"
 #include "db/write_failure.h"
 #include "support/lock_held_elsewhere.h"
@@ -278,6 +279,42 @@ TEST(Transaction, ALockHeldElsewhereForAMomentIsWaitedForWhenTheScopeBegins)
         EXPECT_EQ(reader.ErrorCode(), 8);  // SQLITE_READONLY
     }
     EXPECT_EQ(fixture.count(), 4);
+}
+
+// A limited wait inside another never waits past what is left of the outer one, and what it
+// waited comes out of that one; outside any limit, the connection waits as usual afterwards.
+TEST(ScopedLockWait, NestsInsideALimitAndPutsBackWhatWasBefore)
+{
+    using std::chrono::milliseconds;
+    using Wait = std::optional<milliseconds>;
+    NewDatabase fixture;
+    DbSQLite holder;
+    holder.SetDatabaseFile(fixture.db.DatabaseFile());
+    ASSERT_TRUE(holder.Connect());
+    ASSERT_TRUE(holder.SQLExecute(QStringLiteral("begin immediate;")));
+    const struct {
+        Wait outer;
+        milliseconds inner;
+        Wait after;
+    } cases[] = {
+        {Wait(), milliseconds(50), Wait()},
+        {milliseconds(400), milliseconds(100), milliseconds(300)},
+        {milliseconds(100), milliseconds(5000), milliseconds(0)},
+        {milliseconds(400), milliseconds(0), milliseconds(400)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inner.count());
+        if (c.outer)
+            fixture.db.LimitLockWait(*c.outer);
+        {
+            const ScopedLockWait inner(fixture.db, c.inner);
+            EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')")));
+            EXPECT_EQ(fixture.db.ErrorCode(), 5);  // SQLITE_BUSY
+            EXPECT_EQ(fixture.db.LockWaitLeft(), Wait(milliseconds(0)));
+        }
+        EXPECT_EQ(fixture.db.LockWaitLeft(), c.after);
+        fixture.db.WaitForLocksAsUsual();
+    }
 }
 
 TEST(SqlStatement, PreparedStatementRunsManyRows)
