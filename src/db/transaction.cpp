@@ -15,9 +15,14 @@ QString nextSavepointName()
 
 }  // namespace
 
-Transaction::Transaction(DbSQLite& db) : m_db(db), m_name(nextSavepointName())
+Transaction::Transaction(DbSQLite& db) : m_db(db)
 {
     m_outermost = m_db.Handle() && sqlite3_get_autocommit(m_db.Handle()) != 0;
+    if (m_outermost) {
+        m_active = m_db.SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    m_name = nextSavepointName();
     m_active = m_db.SQLExecute(QStringLiteral("SAVEPOINT ") + m_name);
 }
 
@@ -27,7 +32,8 @@ bool Transaction::Commit()
 {
     if (!m_active)
         return false;
-    if (!m_db.SQLExecute(QStringLiteral("RELEASE SAVEPOINT ") + m_name)) {
+    const QString commit = m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT ") + m_name;
+    if (!m_db.SQLExecute(commit)) {
         Rollback();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "db/user_store_frame.h"
 
 #include "common/debug_log.h"
+#include "db/scoped_lock_wait.h"
 #include "db/store_conventions.h"
 #include "db/transaction.h"
 #include "db/user_store.h"
@@ -105,6 +106,9 @@ double Decimals(double value, int decimals) { return QString::number(value, 'f',
 void SvuotaLog(const QString& who)
 {
     DbSQLite& db = uDB();
+    // Housekeeping never waits for a reader or writer elsewhere: what they hold of the log now
+    // is moved by a later checkpoint.
+    const ScopedLockWait noWait(db, std::chrono::milliseconds::zero());
     if (sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         DebugLog::Write(who + QStringLiteral(" - checkpoint - ") + QString::fromUtf8(sqlite3_errmsg(db.Handle())));
 }

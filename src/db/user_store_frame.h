@@ -35,8 +35,10 @@ bool WriteTogether(const std::vector<Step>& steps, qint64* newKey = nullptr);
 // From this many rows written or deleted at once, the write-ahead log is worth giving back.
 constexpr qint64 kRigheLogGrande = 10000;
 // Copies uDB()'s write-ahead log into the database and empties its file, so that it does not
-// keep the size of the rows just written or deleted until the program closes. A failure (a
-// reader still on the log) only leaves the log as it was, and is logged under `who`.
+// keep the size of the rows just written or deleted until the program closes. It waits for no
+// lock held elsewhere: what a reader or writer elsewhere still holds of the log stays there for
+// a later checkpoint, and the failure is logged under `who`. Afterwards the connection waits
+// for locks as it did before.
 void SvuotaLog(const QString& who);
 
 // A list reader: none when the query fails (logged) or finds no row.

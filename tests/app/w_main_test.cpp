@@ -16,6 +16,7 @@
 #include "support/recording_url_opener.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "support/fake_dialogs.h"
+#include "support/lock_held_elsewhere.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
 #include "ui/cust_tab_button.h"
@@ -33,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -432,6 +434,30 @@ TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
         EXPECT_FALSE(mDB::DB().IsConnected());
         EXPECT_FALSE(userDB::uDB().IsConnected());
     }
+}
+
+// The start limits how long the archive and the user database wait for locks held elsewhere;
+// once it is over, both wait as usual again: another program writing to either for a moment is
+// waited for.
+TEST(wMain, AfterTheStartBothDatabasesWaitForABriefWriteElsewhere)
+{
+    TempFolder user;
+    const STARTUP start(ProgramFolder(), user.path());
+    start.CreaCartelleProgramma();
+    wMain window(start);
+    window.Open();
+    const std::pair<DbSQLite*, QString> connections[] = {
+        {&mDB::DB(), start.pathAppIni() + QStringLiteral("Quintaroll.s3db")},
+        {&userDB::uDB(), start.pathAppIni() + QStringLiteral("UserData.s3db")},
+    };
+    for (const auto& [db, file] : connections) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(db->IsConnected());
+        const LockHeldElsewhere other(file, LockHeldElsewhere::Kind::Write, std::chrono::milliseconds(300));
+        EXPECT_TRUE(db->SQLExecute(QStringLiteral("create table QR_DOPO_AVVIO (X INTEGER);")))
+            << db->ErrorMessage().toStdString();
+    }
+    window.close();
 }
 
 TEST(wMain, OpeningListsTheStoredAlgorithmsInTheEditorAndInTheBuilder)

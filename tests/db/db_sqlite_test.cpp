@@ -1,6 +1,8 @@
 #include "db/db_sqlite.h"
+#include "db/scoped_lock_wait.h"
 #include "db/transaction.h"
 #include "db/write_failure.h"
+#include "support/lock_held_elsewhere.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -238,6 +240,81 @@ TEST(Transaction, AFailedCommitRollsEverythingBackAndKeepsItsError)
     ASSERT_TRUE(rs.has_value());
     EXPECT_EQ(rs->StringValue(QStringLiteral("S")), QStringLiteral("b"));
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("N")), 0);
+}
+
+// The outermost scope takes the write lock when it begins, so that another program writing for a
+// moment is waited for even by a scope that reads before it writes, with a rollback journal as
+// with a write-ahead log. On a connection that may only read, a scope begins and its writes fail.
+TEST(Transaction, ALockHeldElsewhereForAMomentIsWaitedForWhenTheScopeBegins)
+{
+    NewDatabase fixture;
+    for (const char* journal : {"delete", "wal"}) {
+        SCOPED_TRACE(journal);
+        ASSERT_TRUE(fixture.db.SQLExecute(QStringLiteral("pragma journal_mode = %1").arg(QLatin1String(journal))));
+        const qint64 before = fixture.count();
+        const LockHeldElsewhere other(fixture.db.DatabaseFile(), LockHeldElsewhere::Kind::Write,
+                                      std::chrono::milliseconds(300));
+        Transaction tx(fixture.db);
+        ASSERT_TRUE(tx.IsActive()) << fixture.db.ErrorMessage().toStdString();
+        EXPECT_EQ(fixture.count(), before);
+        EXPECT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')")))
+            << fixture.db.ErrorMessage().toStdString();
+        {
+            Transaction inner(fixture.db);
+            EXPECT_TRUE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('b')")));
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(tx.Commit()) << fixture.db.ErrorMessage().toStdString();
+        EXPECT_EQ(fixture.count(), before + 2);
+    }
+
+    DbSQLite reader;
+    reader.SetDatabaseFile(fixture.db.DatabaseFile());
+    reader.SetOpenMode(DbSQLite::OpenMode::ReadOnly);
+    ASSERT_TRUE(reader.Connect());
+    {
+        Transaction tx(reader);
+        ASSERT_TRUE(tx.IsActive()) << reader.ErrorMessage().toStdString();
+        EXPECT_FALSE(reader.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('c')")));
+        EXPECT_EQ(reader.ErrorCode(), 8);  // SQLITE_READONLY
+    }
+    EXPECT_EQ(fixture.count(), 4);
+}
+
+// A limited wait inside another never waits past what is left of the outer one, and what it
+// waited comes out of that one; outside any limit, the connection waits as usual afterwards.
+TEST(ScopedLockWait, NestsInsideALimitAndPutsBackWhatWasBefore)
+{
+    using std::chrono::milliseconds;
+    using Wait = std::optional<milliseconds>;
+    NewDatabase fixture;
+    DbSQLite holder;
+    holder.SetDatabaseFile(fixture.db.DatabaseFile());
+    ASSERT_TRUE(holder.Connect());
+    ASSERT_TRUE(holder.SQLExecute(QStringLiteral("begin immediate;")));
+    const struct {
+        Wait outer;
+        milliseconds inner;
+        Wait after;
+    } cases[] = {
+        {Wait(), milliseconds(50), Wait()},
+        {milliseconds(400), milliseconds(100), milliseconds(300)},
+        {milliseconds(100), milliseconds(5000), milliseconds(0)},
+        {milliseconds(400), milliseconds(0), milliseconds(400)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inner.count());
+        if (c.outer)
+            fixture.db.LimitLockWait(*c.outer);
+        {
+            const ScopedLockWait inner(fixture.db, c.inner);
+            EXPECT_FALSE(fixture.db.SQLExecute(QStringLiteral("insert into T (T_NAME) values ('a')")));
+            EXPECT_EQ(fixture.db.ErrorCode(), 5);  // SQLITE_BUSY
+            EXPECT_EQ(fixture.db.LockWaitLeft(), Wait(milliseconds(0)));
+        }
+        EXPECT_EQ(fixture.db.LockWaitLeft(), c.after);
+        fixture.db.WaitForLocksAsUsual();
+    }
 }
 
 TEST(SqlStatement, PreparedStatementRunsManyRows)

@@ -1,9 +1,13 @@
 #include "common/debug_log.h"
+#include "db/scoped_lock_wait.h"
 #include "db/user_store.h"
+#include "support/lock_held_elsewhere.h"
 #include "user_store_fixture.h"
 
 #include <QFileInfo>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -426,6 +430,47 @@ TEST(UserStoreSystems, ALargeSaveLeavesNoLogBehindAndASmallOneSkipsTheCheckpoint
         const qint64 key = salva(sistema(QStringLiteral("grande"), QDate(2026, 1, 1)), colonne);
         EXPECT_EQ(leggi(key).size(), colonne.size());
         EXPECT_EQ(QFileInfo(log).size() == 0, caso.logVuoto) << QFileInfo(log).size();
+    }
+}
+
+// The checkpoint after a deletion waits for no other program: while one reads the user database,
+// the log keeps its rows for a later checkpoint, and the checkpoint's failure is logged. Then the
+// connection waits for locks as it did before, as usual or under the limit it had, so that a
+// write elsewhere lasting a moment is waited for.
+TEST(UserStoreSystems, TheCheckpointAfterADeletionLeavesTheLogToAReaderElsewhere)
+{
+    using std::chrono::milliseconds;
+    const std::optional<milliseconds> waits[] = {std::nullopt, milliseconds(60000)};
+    for (const std::optional<milliseconds>& wait : waits) {
+        SCOPED_TRACE(wait ? "under a limit" : "as usual");
+        UserDatabase database;
+        // Opened as the program opens it, with a write-ahead log.
+        userDB::uDB().Close();
+        ASSERT_TRUE(userDB::uDB().Connect());
+        std::optional<ScopedLockWait> limit;
+        if (wait)
+            limit.emplace(userDB::uDB(), *wait);
+        std::vector<ClsColonna> colonne;
+        for (qint64 id = 1; id <= 50; ++id)
+            colonne.push_back(ColonnaOrdinata(id, {1, 2, 3, 4, 5 + id}));
+        const qint64 via = salva(sistema(QStringLiteral("via"), QDate(2026, 1, 1)), colonne);
+        const QString file = userDB::uDB().DatabaseFile();
+
+        DebugLogCapture debug;
+        {
+            // The reader goes after a while: a checkpoint that waited for it would empty the log.
+            const LockHeldElsewhere reader(file, LockHeldElsewhere::Kind::Read, milliseconds(500));
+            ASSERT_TRUE(userDB::Delete_SS01(via));
+            EXPECT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
+        }
+        EXPECT_TRUE(debug.contains(QStringLiteral("userDB.Delete_SS01 - checkpoint - database is locked")))
+            << debug.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(database.Count(QStringLiteral("SS02_COLONNE")), 0);
+        EXPECT_EQ(userDB::uDB().LockWaitLeft(), wait);
+
+        const LockHeldElsewhere writer(file, LockHeldElsewhere::Kind::Write, milliseconds(300));
+        EXPECT_TRUE(userDB::Insert_SS01(sistema(QStringLiteral("dopo"), QDate(2026, 1, 2))))
+            << userDB::uDB().ErrorMessage().toStdString();
     }
 }
 

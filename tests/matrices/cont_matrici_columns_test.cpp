@@ -2,6 +2,7 @@
 #include "db/user_store.h"
 #include "matrici_page_fixture.h"
 #include "support/fake_file_dialogs.h"
+#include "support/lock_held_elsewhere.h"
 #include "support/temp_folder.h"
 #include "ui/cust_button.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace {
@@ -239,4 +241,32 @@ TEST(contMatriciColumns, ImportAppendsTheFileAfterTheLastColumnAndTellsWhatItDid
     m.page.cmdImpColDaFile->Push();
     EXPECT_EQ(m.dialogs.calls.back().explanation, QStringLiteral("Colonne importate: 0\n\nRighe scartate: 0"));
     EXPECT_EQ(m.Stored(matrice).size(), 5u);
+}
+
+// Another program writing to the user database for a moment is waited for: the import stores
+// every column of the file and says so.
+TEST(contMatriciColumns, ImportWaitsForAWriteLockHeldElsewhereForAMoment)
+{
+    MatriciPage m;
+    // Opened as the program opens it, with a write-ahead log.
+    userDB::uDB().Close();
+    ASSERT_TRUE(userDB::uDB().Connect());
+    TempFolder folder;
+    const qint64 matrice = m.Matrice(QStringLiteral("m"), 9, 3);
+    m.Colonna(matrice, 1, {1, 2, 3, 4, 5});
+    m.page.RefreshData(matrice, {});
+
+    const QString path = folder.file(QStringLiteral("colonne.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2;3;4;5;6\n7;8;9;1;2\n");
+    file.close();
+
+    FakeFileDialogs files(path);
+    const LockHeldElsewhere other(userDB::uDB().DatabaseFile(), LockHeldElsewhere::Kind::Write,
+                                  std::chrono::milliseconds(300));
+    m.page.cmdImpColDaFile->Push();
+    ASSERT_EQ(m.dialogs.calls.size(), 1);
+    EXPECT_EQ(m.dialogs.calls[0].message, QStringLiteral("Importazione terminata")) << m.dialogs.calls[0].explanation.toStdString();
+    EXPECT_EQ(m.Stored(matrice), (std::vector<Posizioni>{{1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}, {7, 8, 9, 1, 2}}));
 }

@@ -13,6 +13,7 @@
 #include "saved/saved_columns.h"
 #include "support/fake_dialogs.h"
 #include "support/fake_file_dialogs.h"
+#include "support/lock_held_elsewhere.h"
 #include "ui/cust_button.h"
 #include "ui/list_grid.h"
 #include "ui/w_nome_sistema.h"
@@ -25,8 +26,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -203,6 +205,32 @@ TEST(contSistemiSalvati, DeletingAsksThenRemovesTheSystemWithItsColumns)
     EXPECT_FALSE(p.anyActionEnabled());
     EXPECT_EQ(p.page.grdColonne->RowCount(), 0);
     EXPECT_EQ(p.page.lstNumeri->CellText(0, 0), QStringLiteral("1"));
+}
+
+// Another program writing to the user database for a moment is waited for: a system holding
+// most of the saved columns, whose deletion reads them before it writes, is deleted with them.
+TEST(contSistemiSalvati, DeletingWaitsForAWriteLockHeldElsewhereForAMoment)
+{
+    SavedPage p;
+    // Opened as the program opens it, with a write-ahead log.
+    userDB::uDB().Close();
+    ASSERT_TRUE(userDB::uDB().Connect());
+    std::vector<ClsColonna> colonne;
+    for (qint64 id = 1; id <= 40; ++id)
+        colonne.push_back(ColonnaOrdinata(id, {1, 2, 3, 4, 5 + id}));
+    const qint64 grande = SaveSystem("Grande", QDate(2024, 3, 5), "1,2,3,4,5", colonne);
+    const qint64 piccolo = SaveSystem("Piccolo", QDate(2024, 3, 4), "1,2,3,4,5", {ColonnaOrdinata(1, {1, 2, 3, 4, 5})});
+    p.page.RefreshData(0);
+    ASSERT_EQ(p.selectedKey(), grande);
+
+    const LockHeldElsewhere other(userDB::uDB().DatabaseFile(), LockHeldElsewhere::Kind::Write,
+                                  std::chrono::milliseconds(300));
+    p.page.cmdEliminaSistema->Push();
+    ASSERT_EQ(p.dialogs.calls.size(), 2);
+    EXPECT_EQ(p.dialogs.calls[1].title, QStringLiteral("Sistema Eliminato")) << p.dialogs.calls[1].explanation.toStdString();
+    EXPECT_EQ(p.db.Count("SS01_SISTEMI"), 1);
+    EXPECT_EQ(p.db.Count("SS02_COLONNE"), 1);
+    EXPECT_EQ(p.selectedKey(), piccolo);
 }
 
 TEST(contSistemiSalvati, RenamingStoresTheTrimmedNameAndKeepsTheSystemSelected)

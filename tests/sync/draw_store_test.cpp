@@ -4,6 +4,7 @@
 #include "sync/draw_import.h"
 #include "sync/draw_page.h"
 #include "sync/draw_store.h"
+#include "support/lock_held_elsewhere.h"
 
 namespace {
 
@@ -291,6 +292,26 @@ TEST(DrawImport, BlocksAreImportedInDateOrderWhateverTheirPlaceOnThePage)
     EXPECT_EQ(step.skipped, QStringList{QStringLiteral("Estrazione del %1 - 15:00 non importata: precedente all'ultima "
                                                        "sincronizzazione")
                                             .arg(draws[1].date.toString(QStringLiteral("dd/MM/yyyy")))});
+}
+
+// Another program writing to the archive for a moment is waited for: every draw of the page is
+// stored, though each draw is looked for in the archive before it is written.
+TEST(DrawImport, AWriteLockHeldElsewhereForAMomentIsWaitedFor)
+{
+    SyncArchive archive;
+    // Opened as the program opens it, with a write-ahead log.
+    archive.db.Close();
+    ASSERT_TRUE(archive.db.Connect());
+    FixedRankings rankings;
+    const std::vector<ParsedDraw> draws = RandomDraws(4);
+    DrawImport import(archive.db, rankings);
+    import.SetBlocks(blocksOf(draws));
+    const LockHeldElsewhere other(archive.db.DatabaseFile(), LockHeldElsewhere::Kind::Write, std::chrono::milliseconds(300));
+    const DrawImport::Totals totals = import.ImportAll();
+    EXPECT_FALSE(totals.failed) << totals.error.toStdString();
+    EXPECT_EQ(totals.stored, 4);
+    EXPECT_EQ(archive.scalar(QStringLiteral("select count(*) from ES01_ESTRAZIONI")), 4);
+    EXPECT_EQ(archive.scalar(QStringLiteral("select UP01_LAST_COUNTER from UP01_SYNC")), 4);
 }
 
 TEST(DrawImport, ADrawDatedInTheFutureIsRefusedAndTheRealOnesAfterItAreStored)
