@@ -101,6 +101,16 @@ struct Installation {
     }
 };
 
+// One start of the program over the installation: the main window opened, shown and closed.
+void StartOnce(const STARTUP& start)
+{
+    wMain window(start);
+    window.Open();
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+}
+
 }  // namespace
 
 // Each file damaged in each way: the program still starts, one message names the file and says
@@ -205,13 +215,7 @@ void ExpectAFullDiskSaid(const Installation<UserFolder>& installation, std::opti
     const QByteArray userBefore = FileBytes(installation.userDatabase);
 
     FakeDialogs dialogs;
-    {
-        wMain window(installation.start);
-        window.Open();
-        window.show();
-        EXPECT_TRUE(window.isVisible());
-        window.close();
-    }
+    StartOnce(installation.start);
     failing.reset();
 
     ExpectBothFilesSaid(dialogs.calls, installation, QStringLiteral("Disco pieno: non c'è spazio per usare il file ("));
@@ -325,13 +329,7 @@ TEST(DamagedDatabases, AWriteCutShortIsRolledBackAtStartAndNothingIsSaid)
     }
 
     FakeDialogs dialogs;
-    {
-        wMain window(installation.start);
-        window.Open();
-        window.show();
-        EXPECT_TRUE(window.isVisible());
-        window.close();
-    }
+    StartOnce(installation.start);
 
     EXPECT_TRUE(dialogs.calls.isEmpty()) << dialogs.calls.value(0).explanation.toStdString();
     for (const QString& path : {installation.archive, installation.userDatabase}) {
@@ -356,13 +354,7 @@ TEST(DamagedDatabases, AWriteCutShortOnADiskThatMayOnlyBeReadIsSaidAndLeftAsItIs
     ASSERT_TRUE(installation.user.MakeReadOnly());
 
     FakeDialogs dialogs;
-    {
-        wMain window(installation.start);
-        window.Open();
-        window.show();
-        EXPECT_TRUE(window.isVisible());
-        window.close();
-    }
+    StartOnce(installation.start);
 
     ExpectBothFilesSaid(dialogs.calls, installation,
                         QStringLiteral("il file non si può aprire o leggere in questo momento ("));
@@ -430,12 +422,8 @@ TEST(DamagedDatabases, DamagedColumnPagesAreSaidOnceTheWindowShowsAndTheFileIsLe
     for (const Case& c : {Case{"the selected system's columns", true}, Case{"another system's columns", false}}) {
         SCOPED_TRACE(c.name);
         Installation<> installation;
-        {
-            // A start over the sound files has brought them to the program's version.
-            wMain first(installation.start);
-            first.Open();
-            first.close();
-        }
+        // A start over the sound files has brought them to the program's version.
+        StartOnce(installation.start);
         const int firstPageOfColumns = SaveTwoSystems(installation.userDatabase) + 1;
         QByteArray bytes = FileBytes(installation.userDatabase);
         constexpr int kPage = 4096;
