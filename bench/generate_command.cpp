@@ -71,18 +71,19 @@ int ComandoGenera(const QStringList& argomenti)
         std::fprintf(stderr, "generate: cannot write %s: %s\n", qPrintable(uscita), qPrintable(file.errorString()));
         return 1;
     }
-    QByteArray righe;
-    righe.reserve(ridotte.size() * 15);
-    char riga[16];
+    // A line holds five numbers of up to three digits (a byte's widest value), each with its
+    // separator.
+    constexpr qint64 kRigaMassima = 5 * 4;
+    QByteArray righe(ridotte.size() * kRigaMassima, Qt::Uninitialized);
+    char* fine = righe.data();
     for (qint64 i = 0; i < ridotte.size(); ++i) {
         const quint8* v = ridotte.Numeri(i);
-        char* fine = riga;
         for (int j = 0; j < 5; ++j) {
-            fine = std::to_chars(fine, riga + sizeof riga, v[j]).ptr;
+            fine = std::to_chars(fine, righe.data() + righe.size(), v[j]).ptr;
             *fine++ = j < 4 ? ';' : '\n';
         }
-        righe.append(riga, fine - riga);
     }
+    righe.truncate(fine - righe.data());
     if (file.write(righe) != righe.size() || !file.commit()) {
         std::fprintf(stderr, "generate: cannot write %s: %s\n", qPrintable(uscita), qPrintable(file.errorString()));
         return 1;

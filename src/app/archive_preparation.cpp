@@ -85,7 +85,7 @@ bool ReplaceArchiveByTemplate(DbSQLite& archive, const QString& templatePath)
             logReplaceFailure(QStringLiteral("la copia del modello non ha una versione leggibile"));
         } else {
             archive.Close();
-            DbSQLite::RemoveWriteAheadLog(archivePath);
+            DbSQLite::RemoveJournals(archivePath);
             std::error_code error;
             std::filesystem::rename(std::filesystem::path(newPath.toStdU16String()),
                                     std::filesystem::path(archivePath.toStdU16String()), error);

@@ -100,7 +100,7 @@ void STARTUP::CreaCartelleProgramma() const
             DebugLog::Write(QStringLiteral("itmDest: ") + destination + QStringLiteral(" -> Cancellato!"));
 
         if (!QFile::exists(destination)) {
-            DbSQLite::RemoveWriteAheadLog(destination);
+            DbSQLite::RemoveJournals(destination);
             if (copySeedFile(source, destination, seed.replacedAtEveryStart))
                 DebugLog::Write(QStringLiteral("itmDest: ") + destination + QStringLiteral(" -> Copiato!"));
             else

@@ -37,10 +37,10 @@ bool DbSQLite::Connect()
 
 bool DbSQLite::CreateDatabaseFile() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
 
-void DbSQLite::RemoveWriteAheadLog(const QString& databaseFile)
+void DbSQLite::RemoveJournals(const QString& databaseFile)
 {
-    QFile::remove(databaseFile + QStringLiteral("-wal"));
-    QFile::remove(databaseFile + QStringLiteral("-shm"));
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(databaseFile + QLatin1String(suffix));
 }
 
 bool DbSQLite::open(int flags)

@@ -45,10 +45,11 @@ public:
     // Creates a new, empty database file and connects to it (for building seed files).
     bool CreateDatabaseFile();
 
-    // Removes the write-ahead log and its index ("-wal", "-shm") beside a database file that
-    // no connection holds open: left by a crash, they belong to the old file, and SQLite would
-    // replay them onto a new file put in its place.
-    static void RemoveWriteAheadLog(const QString& databaseFile);
+    // Removes the journals beside a database file that no connection holds open: the
+    // write-ahead log and its index ("-wal", "-shm") and the rollback journal ("-journal").
+    // Left by a crash or a killed writer, they belong to the old file, and SQLite would replay
+    // or roll them back onto a new file put in its place.
+    static void RemoveJournals(const QString& databaseFile);
 
     // Runs one or more statements; with values bound to the '?' placeholders, exactly one.
     bool SQLExecute(const QString& sql, const QVariantList& binds = {});

@@ -2,6 +2,7 @@
 #include "common/debug_log.h"
 #include "db/db_sqlite.h"
 #include "db/seed_databases.h"
+#include "support/interrupted_write.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -140,6 +141,36 @@ TEST(ArchivePreparation, FailedReplacementKeepsTheOldArchive)
         EXPECT_EQ(marker(db), QStringLiteral("archive"));
         EXPECT_EQ(version(db), QStringLiteral("5.00"));
     }
+}
+
+// A rollback journal left beside the archive belongs to the file it came from: the template's
+// copy put in the archive's place must not have it rolled back into it.
+TEST(ArchivePreparation, TheTemplatesCopyTakesNoJournalLeftBesideTheArchive)
+{
+    Folder folder;
+    makeArchive(folder.archive(), QStringLiteral("5.00"), QStringLiteral("archive"));
+    makeArchive(folder.templ(), QStringLiteral("5.10"), QStringLiteral("template"));
+    const QString other = folder.ini() + QStringLiteral("other.s3db");
+    {
+        DbSQLite otherDb;
+        otherDb.SetDatabaseFile(other);
+        ASSERT_TRUE(otherDb.CreateDatabaseFile());
+        ASSERT_TRUE(otherDb.SQLExecute(QStringLiteral(
+            "create table OLD (V TEXT); with recursive N (X) as (select 1 union all select X + 1 from N where X < 2000) "
+            "insert into OLD select printf('%0100d', X) from N")));
+    }
+    ASSERT_TRUE(LeaveInterruptedWrite(other, QStringLiteral("drop table OLD")));
+    ASSERT_TRUE(QFile::rename(other + QStringLiteral("-journal"), folder.archive() + QStringLiteral("-journal")));
+
+    DbSQLite db;
+    db.SetDatabaseFile(folder.archive());
+    EXPECT_TRUE(ArchivePreparation::ReplaceArchiveByTemplate(db, folder.templ()));
+
+    EXPECT_FALSE(QFile::exists(folder.archive() + QStringLiteral("-journal")));
+    ASSERT_TRUE(db.IsConnected());
+    EXPECT_EQ(readOne(db, QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(marker(db), QStringLiteral("template"));
+    EXPECT_EQ(version(db), QStringLiteral("5.10"));
 }
 
 // A damaged archive is kept even when a newer template could take its place, and a damaged

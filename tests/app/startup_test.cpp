@@ -2,6 +2,7 @@
 #include "common/debug_log.h"
 #include "common/message_dialogs.h"
 #include "db/db_sqlite.h"
+#include "support/interrupted_write.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -164,47 +165,78 @@ TEST(Startup, MissingSeedFolderIsShownAndNothingIsCopied)
     EXPECT_FALSE(log.contains(QStringLiteral("##### COPIA FILES END #####")));
 }
 
-// After a crash the write-ahead log of the old database stays beside it; when the database
-// itself is then missing, its fresh copy must not take the old log's rows.
-TEST(Startup, AFreshSeedCopyNeverTakesAStaleWriteAheadLog)
+// What an old database leaves beside it when it is gone: the write-ahead log and its index after
+// a crash, or the hot rollback journal of a writer killed mid-transaction. A fresh copy put in
+// its place must take none of it.
+TEST(Startup, AFreshSeedCopyNeverTakesAnOldDatabasesJournal)
 {
-    Installation install;
-    install.seed("v1:");
-    install.start.CreaCartelleProgramma();
-
-    for (const QString& name : {QStringLiteral("Quintaroll.s3db"), QStringLiteral("UserData.s3db")}) {
-        SCOPED_TRACE(name.toStdString());
-        const QString seed = install.start.pathContIni() + name;
-        const QString working = install.start.pathAppIni() + name;
-        QFile::remove(seed);
-        QFile::remove(working);
-        {
-            DbSQLite fresh;
-            fresh.SetDatabaseFile(seed);
-            ASSERT_TRUE(fresh.CreateDatabaseFile());
-            ASSERT_TRUE(fresh.SQLExecute(QStringLiteral("create table MARK (NAME TEXT); insert into MARK values ('seed')")));
-        }
-        // The old database, written in WAL mode and left with its log as a crash leaves it.
-        {
-            DbSQLite old;
-            old.SetDatabaseFile(working);
-            ASSERT_TRUE(old.CreateDatabaseFile());
-            ASSERT_TRUE(old.SQLExecute(QStringLiteral("pragma journal_mode=WAL; create table MARK (NAME TEXT)")));
-            ASSERT_TRUE(old.SQLExecute(QStringLiteral("pragma wal_autocheckpoint=0; insert into MARK values ('stale')")));
-            for (const char* suffix : {"-wal", "-shm"})
-                ASSERT_TRUE(QFile::copy(working + QLatin1String(suffix), working + QLatin1String(suffix) + QStringLiteral(".kept")));
-        }
-        QFile::remove(working);
-        for (const char* suffix : {"-wal", "-shm"})
-            ASSERT_TRUE(QFile::rename(working + QLatin1String(suffix) + QStringLiteral(".kept"), working + QLatin1String(suffix)));
-
+    const struct {
+        const char* name;
+        QStringList leftOvers;
+        void (*leaveOldDatabase)(const QString& path);
+    } cases[] = {
+        {"write-ahead log", {QStringLiteral("-wal"), QStringLiteral("-shm")},
+         [](const QString& path) {
+             DbSQLite old;
+             old.SetDatabaseFile(path);
+             ASSERT_TRUE(old.CreateDatabaseFile());
+             ASSERT_TRUE(old.SQLExecute(QStringLiteral("pragma journal_mode=WAL; create table MARK (NAME TEXT)")));
+             ASSERT_TRUE(old.SQLExecute(QStringLiteral("pragma wal_autocheckpoint=0; insert into MARK values ('stale')")));
+             for (const char* suffix : {"-wal", "-shm"})
+                 ASSERT_TRUE(QFile::copy(path + QLatin1String(suffix), path + QLatin1String(suffix) + QStringLiteral(".kept")));
+         }},
+        {"hot rollback journal", {QStringLiteral("-journal")},
+         [](const QString& path) {
+             {
+                 DbSQLite old;
+                 old.SetDatabaseFile(path);
+                 ASSERT_TRUE(old.CreateDatabaseFile());
+                 ASSERT_TRUE(old.SQLExecute(QStringLiteral(
+                     "create table MARK (NAME TEXT); create table OLD (V TEXT);"
+                     "with recursive N (X) as (select 1 union all select X + 1 from N where X < 2000) "
+                     "insert into OLD select printf('%0100d', X) from N")));
+             }
+             ASSERT_TRUE(LeaveInterruptedWrite(path, QStringLiteral("drop table OLD; insert into MARK values ('stale')")));
+             ASSERT_TRUE(QFile::copy(path + QStringLiteral("-journal"), path + QStringLiteral("-journal.kept")));
+         }},
+    };
+    for (const auto& c : cases) {
+        Installation install;
+        install.seed("v1:");
         install.start.CreaCartelleProgramma();
+        for (const QString& name : {QStringLiteral("Quintaroll.s3db"), QStringLiteral("UserData.s3db")}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + name.toStdString());
+            const QString seed = install.start.pathContIni() + name;
+            const QString working = install.start.pathAppIni() + name;
+            QFile::remove(seed);
+            QFile::remove(working);
+            {
+                DbSQLite fresh;
+                fresh.SetDatabaseFile(seed);
+                ASSERT_TRUE(fresh.CreateDatabaseFile());
+                ASSERT_TRUE(fresh.SQLExecute(QStringLiteral("create table MARK (NAME TEXT); insert into MARK values ('seed')")));
+            }
+            c.leaveOldDatabase(working);
+            // The user deletes the old database and keeps what lay beside it.
+            QFile::remove(working);
+            for (const QString& suffix : c.leftOvers) {
+                QFile::remove(working + suffix);
+                ASSERT_TRUE(QFile::rename(working + suffix + QStringLiteral(".kept"), working + suffix));
+            }
 
-        DbSQLite copy;
-        copy.SetDatabaseFile(working);
-        ASSERT_TRUE(copy.Connect());
-        const auto rows = copy.SQLSelect(QStringLiteral("select group_concat(NAME) from MARK"));
-        ASSERT_TRUE(rows.has_value());
-        EXPECT_EQ(rows->At(0, 0).toString(), QStringLiteral("seed"));
+            install.start.CreaCartelleProgramma();
+
+            for (const QString& suffix : c.leftOvers)
+                EXPECT_FALSE(QFile::exists(working + suffix)) << suffix.toStdString();
+            DbSQLite copy;
+            copy.SetDatabaseFile(working);
+            ASSERT_TRUE(copy.Connect());
+            const auto check = copy.SQLSelect(QStringLiteral("pragma integrity_check"));
+            ASSERT_TRUE(check.has_value());
+            EXPECT_EQ(check->At(0, 0).toString(), QStringLiteral("ok"));
+            const auto rows = copy.SQLSelect(QStringLiteral("select group_concat(NAME) from MARK"));
+            ASSERT_TRUE(rows.has_value());
+            EXPECT_EQ(rows->At(0, 0).toString(), QStringLiteral("seed"));
+        }
     }
 }
