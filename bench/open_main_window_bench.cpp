@@ -16,13 +16,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <numeric>
 #include <random>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -115,10 +118,37 @@ protected:
     }
 };
 
+// What a start is timed for.
+enum class Figure {
+    UntilPainted,  // from the seeding of the data folder to the window's first paint
+    AfterPainted,  // the work of the window's thread in the seconds after its first paint
+};
+
+// How long after the first paint the window's thread is watched: what a user's first clicks
+// meet.
+constexpr int kAfterPaintMs = 3000;
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The processor time the window's thread spends while its event loop runs on for a few seconds.
+double threadWorkAfterPaint()
+{
+    const double start = threadMilliseconds();
+    QEventLoop loop;
+    QTimer::singleShot(kAfterPaintMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return threadMilliseconds() - start;
+}
+
 // One start as the program makes it, in a process that has started nothing before: the data
-// folder seeded, the main window built and opened, shown and painted once. Milliseconds; none
-// when the window was not painted.
-std::optional<double> startOnce(const QString& userFolder)
+// folder seeded, the main window built and opened, shown and painted once. Milliseconds of the
+// figure; none when the window was not painted.
+std::optional<double> startOnce(const QString& userFolder, Figure figure)
 {
     ControlStyle::RegisterOpenSans();
     const STARTUP start(QCoreApplication::applicationDirPath(), userFolder);
@@ -132,8 +162,10 @@ std::optional<double> startOnce(const QString& userFolder)
     window.show();
     while (!paint.seen && timer.elapsed() < 10000)
         QCoreApplication::processEvents();
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     window.removeEventFilter(&paint);
+    if (paint.seen && figure == Figure::AfterPainted)
+        ms = threadWorkAfterPaint();
     window.close();
     return paint.seen ? std::optional<double>(ms) : std::nullopt;
 }
@@ -157,16 +189,16 @@ std::optional<double> startInChild(const QString& benchmark, const QString& user
     return ok ? std::optional<double>(ms) : std::nullopt;
 }
 
-// From the seeding of the data folder to the main window shown offscreen over an archive of
-// 20,000 draws and a user database holding so many integral systems, each start in a new process
-// as a user's start is: the best of a few, in milliseconds. A child process times one start over
-// the folder its environment names.
-std::optional<double> bestStart(const QString& benchmark, int integralSystems)
+// The figure of a start of the main window shown offscreen over an archive of 20,000 draws and a
+// user database holding so many integral systems, each start in a new process as a user's start
+// is: the best of a few, in milliseconds. A child process times one start over the folder its
+// environment names.
+std::optional<double> bestStart(const QString& benchmark, int integralSystems, Figure figure)
 {
     const DebugLog::Sink previous = DebugLog::SetSink([](const QString&) {});
     std::optional<double> best;
     if (qEnvironmentVariableIsSet(kUserFolderVariable)) {
-        best = startOnce(qEnvironmentVariable(kUserFolderVariable));
+        best = startOnce(qEnvironmentVariable(kUserFolderVariable), figure);
     } else {
         const FullInstallation installation(kArchiveDraws, integralSystems);
         for (int run = 0; !installation.UserFolder().isEmpty() && run < kRuns; ++run) {
@@ -184,15 +216,28 @@ std::optional<double> bestStart(const QString& benchmark, int integralSystems)
 
 }  // namespace
 
-// No saved system.
+// From the seeding of the data folder to the window's first paint, with no saved system.
 QUINTAROLL_BENCHMARK(open_main_window_ms_20000, "ms")
 {
-    return bestStart(QStringLiteral("open_main_window_ms_20000"), 0);
+    return bestStart(QStringLiteral("open_main_window_ms_20000"), 0, Figure::UntilPainted);
 }
 
-// Three saved systems of 3,478,761 columns each (a user database of about 256 MB): the start
-// does not grow with them.
+// The same with three saved systems of 3,478,761 columns each (a user database of about
+// 256 MB): the start does not grow with them.
 QUINTAROLL_BENCHMARK(open_main_window_ms_20000_3x3478761, "ms")
 {
-    return bestStart(QStringLiteral("open_main_window_ms_20000_3x3478761"), 3);
+    return bestStart(QStringLiteral("open_main_window_ms_20000_3x3478761"), 3, Figure::UntilPainted);
+}
+
+// The work of the window's thread in the 3 seconds after its first paint, with no saved system.
+QUINTAROLL_BENCHMARK(window_thread_ms_after_paint_20000, "ms")
+{
+    return bestStart(QStringLiteral("window_thread_ms_after_paint_20000"), 0, Figure::AfterPainted);
+}
+
+// The same with three saved systems of 3,478,761 columns each: the window's thread is as free
+// once the window shows as with none.
+QUINTAROLL_BENCHMARK(window_thread_ms_after_paint_20000_3x3478761, "ms")
+{
+    return bestStart(QStringLiteral("window_thread_ms_after_paint_20000_3x3478761"), 3, Figure::AfterPainted);
 }

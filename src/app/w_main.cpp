@@ -474,7 +474,7 @@ void wMain::Open()
     runStep("UserData", [this] { prepareUserDatabase(); });
     runStep("sistemi salvati", [this] { cntSistSalvati->RefreshDataColonneRinviate(0); });
     runStep("algoritmi", [this] { cntAlgoritmi->RefreshData(); });
-    runStep("matrici", [this] { cntMatrici->RefreshData(0, {}); });
+    runStep("matrici", [this] { cntMatrici->RefreshDataColonneRinviate(0); });
     runStep("titolo", [this] { setWindowTitle(App::Title() + QStringLiteral(" - Ver. ") + App::VersioneMaxjMin()); });
     runStep("condizioni", [this] { resetBuilderConditions(); });
     m_afterFirstPaint = true;
@@ -490,11 +490,7 @@ bool wMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void wMain::afterFirstPaint()
-{
-    runStep("controllo delle colonne", [this] { checkColumnPages(); });
-    runStep("colonne del sistema", [this] { cntSistSalvati->CaricaColonneRinviate(); });
-}
+void wMain::afterFirstPaint() { runStep("controllo delle colonne", [this] { checkColumnPages(); }); }
 
 void wMain::checkColumnPages()
 {

@@ -47,9 +47,11 @@ public:
     // archive and the user database opened and upgraded, the title. Nothing it meets
     // escapes it: a failing step is logged and the next one runs. While it runs, each database
     // waits kStartLockWait in all for a lock that another program holds, its check included;
-    // afterwards both connections wait as usual. What costs as much as the user's saved columns
-    // waits until the window has been painted once: the columns of the selected saved system,
-    // and the check of the user database's column pages, which runs on a worker thread.
+    // afterwards both connections wait as usual. Nothing it does costs as much as the user's
+    // saved columns: the columns of the selected saved system and of the selected matrix wait
+    // until the user asks for them (their pages shown, a draw handed over for a check), and the
+    // check of the user database's column pages runs on a worker thread once the window has
+    // been painted.
     void Open();
 
     // The help page of the page shown, empty for an unknown page.

@@ -369,20 +369,39 @@ void contMatrici::RefreshData(qint64 key, const QList<qint64>& garanzieDel)
     emit AfterRefreshData();
 }
 
+void contMatrici::RefreshDataColonneRinviate(qint64 key)
+{
+    m_rinviaColonne = true;
+    RefreshData(key, {});
+    m_rinviaColonne = false;
+}
+
 void contMatrici::grdSistemi_Change()
 {
     const std::optional<QVariantMap> matrice = MatriceCorrente();
-    if (!matrice) {
-        AbilitaCampiSistema(false);
+    m_colonneRinviate = m_rinviaColonne && matrice;
+    AbilitaCampiSistema(matrice.has_value());
+    if (matrice)
+        CompilaCampiSistema(*matrice);
+    else
         AzzeraCampiSistema();
+    if (!matrice || m_colonneRinviate) {
         m_colonne.Clear();
         m_modelloColonne->Svuota();
         grdColonne_Change();
         return;
     }
-    AbilitaCampiSistema(true);
-    CompilaCampiSistema(*matrice);
     CaricaColonneSistema(matrice->value(QStringLiteral("SS03_ID")).toLongLong(), -1);
+}
+
+// Shown, the page holds its selected matrix's columns: the ones that waited are read now.
+void contMatrici::showEvent(QShowEvent* event)
+{
+    PageContainer::showEvent(event);
+    if (!m_colonneRinviate)
+        return;
+    m_colonneRinviate = false;
+    grdSistemi_Change();
 }
 
 void contMatrici::OptGarSisMatrici()

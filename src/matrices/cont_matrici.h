@@ -53,6 +53,10 @@ public:
     // listed; with no guarantee given every matrix is listed and the three guarantee boxes
     // are ticked again.
     void RefreshData(qint64 key, const QList<qint64>& garanzieDel);
+    // Reloads the list as RefreshData does with every matrix listed, but the matrix it selects
+    // shows only its header: its columns wait until the page is shown (the start shows the
+    // window first, and leaves its thread free).
+    void RefreshDataColonneRinviate(qint64 key);
     // Places the two separator lines beside their grids, along the page's height.
     void ResizeLine();
 
@@ -144,6 +148,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -176,4 +181,8 @@ private:
     ModelloColonneMatrice* m_modelloSviluppo = nullptr;
     ColonneMatrice m_colonne;
     std::optional<SviluppoMatrice> m_sviluppo;
+    // The selected matrix's columns wait (RefreshDataColonneRinviate), and while its reload
+    // selects a matrix, they are to wait.
+    bool m_colonneRinviate = false;
+    bool m_rinviaColonne = false;
 };

@@ -300,6 +300,13 @@ void contSistemiSalvati::OpenPage()
     PageContainer::OpenPage();
 }
 
+// Shown, the page holds its selected system's columns: the ones that waited are read now.
+void contSistemiSalvati::showEvent(QShowEvent* event)
+{
+    PageContainer::showEvent(event);
+    CaricaColonneRinviate();
+}
+
 void contSistemiSalvati::resizeEvent(QResizeEvent* event)
 {
     PageContainer::resizeEvent(event);

@@ -54,12 +54,10 @@ public:
     // DatiUtenteIlleggibili says why; false then.
     bool CaricaColonneSistema(qint64 key);
     // Refills the list as RefreshData does, but the system it selects shows only its played
-    // numbers: its columns, and their check, wait for CaricaColonneRinviate (the start shows the
-    // window first), and so do the buttons that act on it. The page shown, the archive page's
-    // draw handed over or another system selected load them at once.
+    // numbers: its columns, and their check, wait until the user asks for them (the start shows
+    // the window first, and leaves its thread free), and so do the buttons that act on it. The
+    // page shown, the archive page's draw handed over or another system selected load them.
     void RefreshDataColonneRinviate(qint64 key);
-    // Loads the waiting columns of the selected system as a selection does, with their check.
-    void CaricaColonneRinviate();
     // Writes the chosen draw's numbers into the ten fields.
     void CompilaCampiDaEstrazione();
     // Checks the selected system's columns against the numbers in the ten fields.
@@ -120,6 +118,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -139,6 +138,8 @@ private:
     QVariantMap selectedRecord() const;
     // Shows the played numbers of the selected system.
     void showNumeriGiocati();
+    // Loads the waiting columns of the selected system as a selection does, with their check.
+    void CaricaColonneRinviate();
 
     // Points printing at this page's columns and at the main window.
     void setPrintTargets();

@@ -8,6 +8,7 @@
 #include "db/write_failure.h"
 #include "saved/cont_sistemi_salvati.h"
 #include "ui/cust_button.h"
+#include "ui/cust_tab_button.h"
 #include "ui/list_grid.h"
 #include "support/failing_files.h"
 #include "support/fake_dialogs.h"
@@ -410,16 +411,20 @@ int SaveTwoSystems(const QString& path)
 
 // The start checks the user database's small tables and leaves the pages of its columns for
 // later: a damaged page of saved columns is said, in the words of the start, once the window
-// shows, when the selected system's columns are read, or when the check in the background reaches
-// it. Nothing is ever shown as a shorter or empty system, the file is left byte for byte, and it
-// is not written from then on.
+// shows and the check in the background reaches it, or when the selected system's columns are
+// read, with the page shown. Nothing is ever shown as a shorter or empty system, the file is left
+// byte for byte, and it is not written from then on.
 TEST(DamagedDatabases, DamagedColumnPagesAreSaidOnceTheWindowShowsAndTheFileIsLeftAsItIs)
 {
+    enum class Page { First, Second, Last };
     struct Case {
         const char* name;
+        Page page;            // of the columns' pages, the first and the second hold the first system's
         bool selectedSystem;  // the damaged page holds the first system's columns, which the page selects
     };
-    for (const Case& c : {Case{"the selected system's columns", true}, Case{"another system's columns", false}}) {
+    for (const Case& c : {Case{"the first page of the selected system's columns", Page::First, true},
+                          Case{"a later page of the selected system's columns", Page::Second, true},
+                          Case{"another system's columns", Page::Last, false}}) {
         SCOPED_TRACE(c.name);
         Installation<> installation;
         // A start over the sound files has brought them to the program's version.
@@ -427,7 +432,9 @@ TEST(DamagedDatabases, DamagedColumnPagesAreSaidOnceTheWindowShowsAndTheFileIsLe
         const int firstPageOfColumns = SaveTwoSystems(installation.userDatabase) + 1;
         QByteArray bytes = FileBytes(installation.userDatabase);
         constexpr int kPage = 4096;
-        const qsizetype damaged = c.selectedSystem ? firstPageOfColumns + 1 : bytes.size() / kPage;
+        const qsizetype damaged = c.page == Page::First    ? firstPageOfColumns
+                                  : c.page == Page::Second ? firstPageOfColumns + 1
+                                                           : bytes.size() / kPage;
         bytes.replace((damaged - 1) * kPage, kPage, QByteArray(kPage, '\xff'));
         WriteFileBytes(installation.userDatabase, bytes);
 
@@ -450,6 +457,9 @@ TEST(DamagedDatabases, DamagedColumnPagesAreSaidOnceTheWindowShowsAndTheFileIsLe
                                                             QStringLiteral("\nil file è danneggiato")))
             << dialogs.calls[0].explanation.toStdString();
         contSistemiSalvati& page = *window.cntSistSalvati;
+        EXPECT_EQ(page.grdColonne->RowCount(), 0);
+        window.cmdSistemiSalvati->Push();
+        EXPECT_EQ(dialogs.calls.size(), 1);
         const int shown = page.grdColonne->RowCount();
         EXPECT_TRUE(shown == 0 || shown == 3000) << shown;
         EXPECT_EQ(shown == 0, c.selectedSystem);

@@ -3,6 +3,7 @@
 #include "archive/cont_storico.h"
 #include "builder/cont_crea_sistema.h"
 #include "db/archive_store.h"
+#include "db/background_read.h"
 #include "db/giocaonline_store.h"
 #include "db/user_store.h"
 #include "matrices/cont_matrici.h"
@@ -163,6 +164,17 @@ QString DrawItem(const ParsedDraw& draw)
            + QTime(draw.hour, draw.minute).toString(QStringLiteral("HH:mm:ss"));
 }
 
+// How many numbers of the draw the first column shown on the saved-systems page holds.
+int HitsOfFirstColumn(const contSistemiSalvati& page, const ParsedDraw& draw)
+{
+    int hits = 0;
+    for (int column = 1; column <= 5; ++column) {
+        const qint64 n = page.grdColonne->CellText(0, column).toLongLong();
+        hits += std::count(draw.numbers.begin(), draw.numbers.end(), n) > 0 ? 1 : 0;
+    }
+    return hits;
+}
+
 }  // namespace
 
 TEST(wMainArchive, OpeningFillsTheArchivePageAndPresetsTheBuilder)
@@ -195,29 +207,50 @@ TEST(wMainArchive, OpeningFillsTheArchivePageAndPresetsTheBuilder)
     EXPECT_TRUE(builder.bSistemaDaRiElaborare);
 }
 
-TEST(wMainArchive, OpeningListsTheMatricesAndTheirTabKeepsTheSelection)
+// The opening lists the matrices and shows the first one's header; its columns are read only
+// when the page is shown, which leaves the window's thread free once the window shows.
+TEST(wMainArchive, OpeningListsTheMatricesAndTheirTabShowsTheColumnsAndKeepsTheSelection)
 {
     OpenedMainWindow main({}, [](const STARTUP& start) {
         DbSQLite user;
         user.SetDatabaseFile(start.pathAppIni() + QStringLiteral("UserData.s3db"));
         ASSERT_TRUE(user.Connect());
-        ASSERT_TRUE(user.SQLExecute(QStringLiteral("insert into SS03_SISTEMI_MATRICE (SS03_NOME, SS03_TOT_NUMERI, "
-                                                   "SS03_GARANZIA_DEL, SS03_GARANZIA_CON, SS03_TOT_COLONNE) "
-                                                   "values ('Dieci', 10, 3, 5, 1), ('Otto', 8, 5, 5, 1)")));
+        ASSERT_TRUE(user.SQLExecute(QStringLiteral(
+            "insert into SS03_SISTEMI_MATRICE (SS03_ID, SS03_NOME, SS03_TOT_NUMERI, SS03_GARANZIA_DEL, "
+            "SS03_GARANZIA_CON, SS03_TOT_COLONNE) values (1, 'Dieci', 10, 3, 5, 1), (2, 'Otto', 8, 5, 5, 3);"
+            "insert into SS04_MATRICE (SS04_ID_SS03, SS04_NUM1, SS04_NUM2, SS04_NUM3, SS04_NUM4, SS04_NUM5, SS04_POS) "
+            "values (1, 6, 7, 8, 9, 10, 1), (2, 1, 2, 3, 4, 5, 1), (2, 2, 3, 4, 5, 6, 2), (2, 4, 5, 6, 7, 8, 3)")));
         user.Close();
     });
     contMatrici& page = *main.window->cntMatrici;
     ASSERT_EQ(page.grdSistemi->RowCount(), 2);
     EXPECT_EQ(page.grdSistemi->CellText(0, 1), QStringLiteral("Otto"));
     EXPECT_EQ(page.txtNome->text(), QStringLiteral("Otto"));
+    main.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto* check = main.window->findChild<BackgroundRead*>();
+        return check && !check->IsRunning();
+    }));
+    QTest::qWait(100);
+    EXPECT_EQ(page.Colonne().size(), 0);
+    EXPECT_EQ(page.grdColonne->RowCount(), 0);
 
-    page.grdSistemi->SelectRow(1);
     page.ParentWindow = nullptr;
     main.window->cmdMatrici->Push();
     EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
     EXPECT_EQ(main.window->tbPage->currentWidget(), &page);
+    ASSERT_EQ(page.grdColonne->RowCount(), 3);
+    EXPECT_EQ(page.grdColonne->SelectedRow(), 0);
+    EXPECT_EQ(page.grdColonne->CellText(2, 5), QStringLiteral("8"));
+    EXPECT_EQ(page.txtNum5->text(), QStringLiteral("5"));
+
+    page.grdSistemi->SelectRow(1);
+    main.window->cmdStorico->Push();
+    main.window->cmdMatrici->Push();
     EXPECT_EQ(page.grdSistemi->SelectedRow(), 1);
     EXPECT_EQ(page.txtNome->text(), QStringLiteral("Dieci"));
+    ASSERT_EQ(page.grdColonne->RowCount(), 1);
+    EXPECT_EQ(page.txtNum1->text(), QStringLiteral("6"));
 }
 
 TEST(wMainArchive, EveryLaterRefreshPresetsTheSlidersAndTheSumsOnlyWhileTheSumConditionIsOff)
@@ -381,19 +414,16 @@ TEST(wMainArchive, TheSavedSystemsPageChecksTheSavedSystemsAgainstTheNewestDrawA
     EXPECT_EQ(page.cboConcorso->currentText(), DrawItem(draws[9]));
     EXPECT_EQ(page.txtNum[0]->text(), QString::number(draws[9].numbers[0]));
     EXPECT_EQ(page.txtExt[4]->text(), QString::number(draws[9].extras[4]));
-    // The system's columns, and their check, come once the window has been painted.
-    EXPECT_EQ(page.grdColonne->RowCount(), 0);
-    EXPECT_FALSE(page.cmdVerificaSistema->isEnabled());
-    main.window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.grdColonne->RowCount() == 1; }));
-    EXPECT_TRUE(page.cmdVerificaSistema->isEnabled());
-    EXPECT_EQ(page.grdColonne->CellText(0, 6), QStringLiteral("3"));
     EXPECT_EQ(page.ColorTextPosSel, QColor(0x444444));
 
-    // The tab shows the page and makes the window its parent.
+    // The tab shows the page, with the system's columns checked, and makes the window its parent.
+    main.window->show();
     main.window->cmdSistemiSalvati->Push();
     EXPECT_EQ(main.window->tbPage->currentIndex(), 2);
     EXPECT_EQ(page.ParentWindow, static_cast<PageHost*>(main.window.get()));
+    ASSERT_EQ(page.grdColonne->RowCount(), 1);
+    EXPECT_TRUE(page.cmdVerificaSistema->isEnabled());
+    EXPECT_EQ(page.grdColonne->CellText(0, 6), QStringLiteral("3"));
     // Its system goes back into the builder, which comes to the front.
     page.cmdCaricaSistema->Push();
     EXPECT_EQ(main.window->tbPage->currentIndex(), 1);
@@ -413,12 +443,45 @@ TEST(wMainArchive, TheSavedSystemsPageChecksTheSavedSystemsAgainstTheNewestDrawA
     EXPECT_EQ(page.cboConcorso->currentText(), DrawItem(draws[11]));
     EXPECT_EQ(page.txtNum[0]->text(), QString::number(draws[11].numbers[0]));
     EXPECT_EQ(page.txtExt[4]->text(), QString::number(draws[11].extras[4]));
-    int hits = 0;
-    for (int column = 1; column <= 5; ++column) {
-        const qint64 n = page.grdColonne->CellText(0, column).toLongLong();
-        hits += std::count(draws[11].numbers.begin(), draws[11].numbers.end(), n) > 0 ? 1 : 0;
+    EXPECT_EQ(page.grdColonne->CellText(0, 6), QString::number(HitsOfFirstColumn(page, draws[11])));
+}
+
+// The start leaves the window's thread free once the window shows: the selected saved system's
+// columns are read only when the user asks for them, by showing the page or by handing a draw of
+// the archive over for a check, and they are checked against that draw then.
+TEST(wMainArchive, TheSelectedSystemsColumnsAreReadOnlyWhenTheUserAsksForThem)
+{
+    const std::vector<ParsedDraw> draws = RandomDraws(10);
+    const struct {
+        const char* name;
+        int archiveRow;  // the archive page's row of the draw checked, newest first
+        void (*ask)(OpenedMainWindow& main);
+    } cases[] = {
+        {"the page shown", 0, [](OpenedMainWindow& main) { main.window->cmdSistemiSalvati->Push(); }},
+        {"a draw handed over", 3, [](OpenedMainWindow& main) { main.page().grdEstrazioni()->SelectRow(3); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedMainWindow main(draws, [&](const STARTUP& start) { SaveSystemOfNewestDraw(start, draws[9]); });
+        contSistemiSalvati& page = *main.window->cntSistSalvati;
+        main.window->show();
+        // Until the check of the column pages in the background has handed its result over, and
+        // the event loop has nothing left to do.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const auto* check = main.window->findChild<BackgroundRead*>();
+            return check && !check->IsRunning();
+        }));
+        QTest::qWait(100);
+        EXPECT_EQ(page.grdColonne->RowCount(), 0);
+        EXPECT_FALSE(page.cmdVerificaSistema->isEnabled());
+
+        c.ask(main);
+        const ParsedDraw& checked = draws[static_cast<size_t>(9 - c.archiveRow)];
+        EXPECT_EQ(page.txtNum[0]->text(), QString::number(checked.numbers[0]));
+        ASSERT_EQ(page.grdColonne->RowCount(), 1);
+        EXPECT_TRUE(page.cmdVerificaSistema->isEnabled());
+        EXPECT_EQ(page.grdColonne->CellText(0, 6), QString::number(HitsOfFirstColumn(page, checked)));
     }
-    EXPECT_EQ(page.grdColonne->CellText(0, 6), QString::number(hits));
 }
 
 TEST(wMainArchive, ASystemTheBuilderSavesIsListedAndSelectedOnTheSavedSystemsPage)

@@ -1,6 +1,7 @@
 #include "algorithms/cont_algoritmi.h"
 #include "archive/archive_grid.h"
 #include "app/main_menu_bar.h"
+#include "app/start_lock_wait.h"
 #include "app/w_info.h"
 #include "app/w_main.h"
 #include "common/web_site.h"
@@ -437,8 +438,8 @@ TEST(wMain, FreshStartSeedsOpensAndClosesBothDatabases)
 }
 
 // The start limits how long the archive and the user database wait for locks held elsewhere;
-// once it is over, both wait as usual again: another program writing to either for a moment is
-// waited for.
+// once it is over, both wait as usual again: another program writing to either for longer than
+// the whole start may wait is waited for.
 TEST(wMain, AfterTheStartBothDatabasesWaitForABriefWriteElsewhere)
 {
     TempFolder user;
@@ -453,7 +454,8 @@ TEST(wMain, AfterTheStartBothDatabasesWaitForABriefWriteElsewhere)
     for (const auto& [db, file] : connections) {
         SCOPED_TRACE(file.toStdString());
         ASSERT_TRUE(db->IsConnected());
-        const LockHeldElsewhere other(file, LockHeldElsewhere::Kind::Write, std::chrono::milliseconds(300));
+        EXPECT_FALSE(db->LockWaitLeft().has_value());
+        const LockHeldElsewhere other(file, LockHeldElsewhere::Kind::Write, kStartLockWait + std::chrono::milliseconds(500));
         EXPECT_TRUE(db->SQLExecute(QStringLiteral("create table QR_DOPO_AVVIO (X INTEGER);")))
             << db->ErrorMessage().toStdString();
     }
