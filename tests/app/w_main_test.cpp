@@ -3,6 +3,7 @@
 #include "app/main_menu_bar.h"
 #include "app/w_info.h"
 #include "app/w_main.h"
+#include "app/window_placement.h"
 #include "common/web_site.h"
 #include "archive/cont_storico.h"
 #include "builder/cont_crea_sistema.h"
@@ -107,6 +108,54 @@ TEST(wMain, AnchoredControlsFollowTheWindowsEdges)
     QApplication::processEvents();
     EXPECT_GE(main.window.centralWidget()->width(), wMain::kMinimumSize.width());
     EXPECT_GE(main.window.centralWidget()->height(), wMain::kMinimumSize.height());
+}
+
+// Over an area smaller than its designed size the window opens as large as the area allows and
+// never below its least size, its frame on the area. A real frame larger than the estimate is
+// fitted once the window is shown; after that the window is the user's.
+TEST(wMain, OpensWithinTheAvailableAreaDownToItsLeastSize)
+{
+    const struct {
+        const char* what;
+        QRect available;
+        QMargins frameEstimate;
+    } cases[] = {
+        {"smaller than designed", QRect(40, 30, 1200, 760), WindowPlacement::kFrameEstimate},
+        {"frame larger than the estimate", QRect(40, 30, 1200, 760), QMargins()},
+        {"smaller than the least size", QRect(40, 30, 1000, 600), WindowPlacement::kFrameEstimate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow main;
+        wMain& w = main.window;
+        w.PlaceOn(c.available, c.frameEstimate);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QSize body = w.centralWidget()->size();
+        const QRect frame = w.frameGeometry();
+        if (c.available.width() < wMain::kMinimumSize.width()) {
+            EXPECT_EQ(body, wMain::kMinimumSize);
+            EXPECT_EQ(frame.left(), c.available.left());
+            EXPECT_EQ(frame.top(), c.available.top());
+        } else {
+            EXPECT_GE(body.width(), wMain::kMinimumSize.width());
+            EXPECT_GE(body.height(), wMain::kMinimumSize.height());
+            EXPECT_LT(body.width(), wMain::kDesignSize.width());
+            EXPECT_LT(body.height(), wMain::kDesignSize.height());
+            EXPECT_GE(frame.left(), c.available.left());
+            EXPECT_GE(frame.top(), c.available.top());
+            EXPECT_LE(frame.right(), c.available.right());
+            EXPECT_LE(frame.bottom(), c.available.bottom());
+        }
+
+        main.resizeBody(wMain::kDesignSize);
+        w.update();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(w.centralWidget()->size(), wMain::kDesignSize);
+    }
 }
 
 TEST(wMain, PagesOpenWithTheirColourAndParentWindow)
