@@ -494,10 +494,11 @@ bool wMain::event(QEvent* event)
         m_afterFirstPaint = false;
         QTimer::singleShot(0, this, &wMain::afterFirstPaint);
     }
-    if (event->type() == QEvent::Paint && m_placementArea)
-        QTimer::singleShot(0, this, [this, available = *std::exchange(m_placementArea, std::nullopt)] {
-            fitRealFrame(available);
-        });
+    // By the first paint the window manager has drawn the window's frame.
+    if (event->type() == QEvent::Paint && m_placementArea) {
+        const QRect available = *std::exchange(m_placementArea, std::nullopt);
+        QTimer::singleShot(0, this, [this, available] { fitRealFrame(available); });
+    }
     return QMainWindow::event(event);
 }
 
