@@ -33,8 +33,7 @@ int Application::Run()
     wMain window(m_start);
     connect(&instance, &SingleInstance::ActivationRequested, &window, [&window] { BringToFront(window); });
     window.Open();
-    const QRect screen = primaryScreen()->availableGeometry();
-    window.move(screen.center() - window.frameGeometry().center() + window.pos());
+    window.PlaceOn(primaryScreen()->availableGeometry());
     window.show();
     return exec();
 }

@@ -45,7 +45,9 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -133,11 +135,16 @@ wMain::wMain(const STARTUP& start, QWidget* parent)
     setCentralWidget(m_body);
     buildControls();
     bindMenuCommands();
-    resize(kDesignSize.width(), kDesignSize.height() + menuBarMain->sizeHint().height());
+    resize(withMenuBar(kDesignSize));
     openPages();
 }
 
 wMain::~wMain() = default;
+
+QSize wMain::withMenuBar(const QSize& body) const
+{
+    return QSize(body.width(), body.height() + menuBarMain->sizeHint().height());
+}
 
 void wMain::buildControls()
 {
@@ -487,6 +494,11 @@ bool wMain::event(QEvent* event)
         m_afterFirstPaint = false;
         QTimer::singleShot(0, this, &wMain::afterFirstPaint);
     }
+    // By the first paint the window manager has drawn the window's frame.
+    if (event->type() == QEvent::Paint && m_placementArea) {
+        const QRect available = *std::exchange(m_placementArea, std::nullopt);
+        QTimer::singleShot(0, this, [this, available] { fitRealFrame(available); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -583,6 +595,30 @@ void wMain::closeEvent(QCloseEvent* event)
     userDB::uDB().Close();
     event->accept();
     QCoreApplication::quit();
+}
+
+// --- Placement on the screen --------------------------------------------------------------------
+
+void wMain::PlaceOn(const QRect& available, const QMargins& frameEstimate)
+{
+    const QRect placed = placementOver(available, frameEstimate);
+    resize(placed.size());
+    // Before the window is shown, a move places its frame: the window manager puts the frame's
+    // top-left corner there whatever its real margins are.
+    move(placed.topLeft() - QPoint(frameEstimate.left(), frameEstimate.top()));
+    m_placementArea = available;
+}
+
+QRect wMain::placementOver(const QRect& available, const QMargins& frame) const
+{
+    return WindowPlacement::Place(available, withMenuBar(kDesignSize), withMenuBar(kMinimumSize), frame);
+}
+
+void wMain::fitRealFrame(const QRect& available)
+{
+    const QMargins frame = windowHandle()->frameMargins();
+    if (!available.contains(geometry().marginsAdded(frame)))
+        setGeometry(placementOver(available, frame));
 }
 
 // --- What the download window asks of this window --------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/gioca_online_links.h"
 #include "app/notification_center.h"
 #include "app/startup.h"
+#include "app/window_placement.h"
 #include "sync/sync_endpoints.h"
 #include "sync/sync_parent_window.h"
 #include "ui/page_host.h"
@@ -53,6 +54,14 @@ public:
     // check of the user database's column pages runs on a worker thread once the window has
     // been painted.
     void Open();
+
+    // Places the window, before it is shown, over the available area of a screen: at its
+    // designed size where the area has room, otherwise as large as the area allows and never
+    // below its least size; its frame on the area, centred where there is room. The frame is
+    // taken to be the estimate until the window is shown; at its first paint, when the window
+    // manager has drawn the real frame, the window is placed once more if that frame does not
+    // lie within the area. Afterwards the window is the user's.
+    void PlaceOn(const QRect& available, const QMargins& frameEstimate = WindowPlacement::kFrameEstimate);
 
     // The help page of the page shown, empty for an unknown page.
     static QString HelpAddress(int page);
@@ -137,6 +146,12 @@ private:
     void bindMenuCommands();
     void openPages();
     void setBackgroundColor(const QColor& color);
+    // The window's size with the given area under its menu bar.
+    QSize withMenuBar(const QSize& body) const;
+    // The window's geometry over the available area with the frame given.
+    QRect placementOver(const QRect& available, const QMargins& frame) const;
+    // Places the window once more where its real frame does not lie within the area.
+    void fitRealFrame(const QRect& available);
 
     void cnvTop_Paint(QPainter& g);
     void cmdGuida_Action();
@@ -185,6 +200,8 @@ private:
     QWidget* m_body = nullptr;
     // Open has left work for after the window's first paint.
     bool m_afterFirstPaint = false;
+    // The area that PlaceOn placed the window over, until its real frame has been checked.
+    std::optional<QRect> m_placementArea;
     BackgroundRead* m_columnPagesCheck = nullptr;
     NotificationCenterFactory m_centerFactory;
     std::unique_ptr<NotificationCenter> m_center;

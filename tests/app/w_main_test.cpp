@@ -4,6 +4,7 @@
 #include "app/start_lock_wait.h"
 #include "app/w_info.h"
 #include "app/w_main.h"
+#include "app/window_placement.h"
 #include "common/web_site.h"
 #include "archive/cont_storico.h"
 #include "builder/cont_crea_sistema.h"
@@ -108,6 +109,63 @@ TEST(wMain, AnchoredControlsFollowTheWindowsEdges)
     QApplication::processEvents();
     EXPECT_GE(main.window.centralWidget()->width(), wMain::kMinimumSize.width());
     EXPECT_GE(main.window.centralWidget()->height(), wMain::kMinimumSize.height());
+}
+
+// The window opens at its designed size where the area has room; over a smaller area as large
+// as the area allows and never below its least size, its frame on the area. A real frame larger
+// than the estimate is fitted once the window is shown; after that the window is the user's.
+TEST(wMain, OpensWithinTheAvailableAreaDownToItsLeastSize)
+{
+    enum class Fit { Designed, Bounded, Least };
+    const struct {
+        const char* what;
+        QRect available;
+        QMargins frameEstimate;
+        Fit fit;
+    } cases[] = {
+        {"larger than designed", QRect(0, 0, 1920, 1080), WindowPlacement::kFrameEstimate, Fit::Designed},
+        {"smaller than designed", QRect(40, 30, 1200, 760), WindowPlacement::kFrameEstimate, Fit::Bounded},
+        // The offscreen platform draws a frame of 2 around a window.
+        {"frame larger than the estimate", QRect(40, 30, 1200, 760), QMargins(), Fit::Bounded},
+        {"smaller than the least size", QRect(40, 30, 1000, 600), WindowPlacement::kFrameEstimate, Fit::Least},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow main;
+        wMain& w = main.window;
+        w.PlaceOn(c.available, c.frameEstimate);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QSize body = w.centralWidget()->size();
+        const QRect frame = w.frameGeometry();
+        EXPECT_GE(frame.left(), c.available.left());
+        EXPECT_GE(frame.top(), c.available.top());
+        if (c.fit == Fit::Least) {
+            EXPECT_EQ(body, wMain::kMinimumSize);
+            EXPECT_EQ(frame.left(), c.available.left());
+            EXPECT_EQ(frame.top(), c.available.top());
+        } else {
+            EXPECT_LE(frame.right(), c.available.right());
+            EXPECT_LE(frame.bottom(), c.available.bottom());
+        }
+        if (c.fit == Fit::Designed) {
+            EXPECT_EQ(body, wMain::kDesignSize);
+        }
+        if (c.fit == Fit::Bounded) {
+            EXPECT_GE(body.width(), wMain::kMinimumSize.width());
+            EXPECT_GE(body.height(), wMain::kMinimumSize.height());
+            EXPECT_LT(body.width(), wMain::kDesignSize.width());
+            EXPECT_LT(body.height(), wMain::kDesignSize.height());
+        }
+
+        main.resizeBody(wMain::kDesignSize);
+        w.update();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(w.centralWidget()->size(), wMain::kDesignSize);
+    }
 }
 
 TEST(wMain, PagesOpenWithTheirColourAndParentWindow)
