@@ -113,8 +113,8 @@ TEST_F(SingleInstanceStart, TheServerLiesInAFolderOnlyTheUserCanWrite)
         // Where Qt turns when the runtime folder will not do: runtime-<user> in the temporary
         // folder, world-writable here.
         const QString temporary = place.file(QStringLiteral("tmp"));
-        ASSERT_TRUE(MakeFolder(temporary + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name),
-                               Access::WorldWritable));
+        const QString userName = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+        ASSERT_TRUE(MakeFolder(temporary + QStringLiteral("/runtime-") + userName, Access::WorldWritable));
         EnvironmentScope runtimeScope("XDG_RUNTIME_DIR", runtimeFolder);
         EnvironmentScope temporaryScope("TMPDIR", temporary);
 
