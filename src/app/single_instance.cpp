@@ -1,19 +1,26 @@
 #include "app/single_instance.h"
 
+#include "app/single_instance_folder.h"
 #include "common/app_version.h"
 #include "common/debug_log.h"
 #include "ui/m_funz.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
 #include <QWidget>
 
 namespace {
 
 // What a later start waits for the running copy to take its connection.
 constexpr int kConnectWaitMs = 1000;
+// How long a later start keeps trying while the lock is held elsewhere, and the pause between
+// two tries: a copy that has just taken the lock listens a moment later. No event loop runs yet.
+constexpr int kReachRunningCopyMs = 5000;
+constexpr int kRetryStepMs = 100;
 
 }  // namespace
 
@@ -23,47 +30,66 @@ SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::TakeRequests);
 }
 
+// A socket's whole path must fit in 107 bytes: the file name stays short.
 QString SingleInstance::ServerName(const QString& dataFolder)
 {
+    const QString meetingFolder = SingleInstanceFolder::Of(dataFolder);
+    if (meetingFolder.isEmpty())
+        return QString();
     const QFileInfo folder(dataFolder);
     const QString canonical = folder.canonicalFilePath();
     const QString path = canonical.isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : canonical;
     const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
-    return App::Title() + QLatin1Char('-') + QString::fromLatin1(digest.left(12).toHex());
+    return meetingFolder + QLatin1Char('/') + App::Title() + QLatin1Char('-') +
+           QString::fromLatin1(digest.left(8).toHex());
 }
+
+QString SingleInstance::ListeningOn() const { return m_server.isListening() ? m_server.fullServerName() : QString(); }
 
 bool SingleInstance::Claim()
 {
-    switch (m_lock.Take()) {
-    case SingleInstanceLock::Result::Held:
-        Listen();
-        return true;
-    case SingleInstanceLock::Result::Unavailable:
-        DebugLog::Write(QStringLiteral("Blocco della cartella dati non disponibile: ") + m_dataFolder);
-        return true;
-    case SingleInstanceLock::Result::HeldElsewhere:
-        break;
+    const QDeadlineTimer patience(kReachRunningCopyMs);
+    SingleInstanceLock::Result taken = m_lock.Take();
+    // After the first try, which makes the data folder.
+    const QString name = ServerName(m_dataFolder);
+    while (taken == SingleInstanceLock::Result::HeldElsewhere) {
+        if (AskRunningCopy(name))
+            return false;
+        if (patience.hasExpired()) {
+            mFunz::ShowDialog(App::Title(), QStringLiteral("Quintaroll è già aperto."), QString(), false);
+            return false;
+        }
+        QThread::msleep(kRetryStepMs);
+        taken = m_lock.Take();
     }
-    if (!AskRunningCopy())
-        mFunz::ShowDialog(App::Title(), QStringLiteral("Quintaroll è già aperto."), QString(), false);
-    return false;
+    if (taken == SingleInstanceLock::Result::Held)
+        Listen(name);
+    else
+        DebugLog::Write(QStringLiteral("Blocco della cartella dati non disponibile: ") + m_dataFolder);
+    return true;
 }
 
 // Only the holder of the lock gets here: a socket file of the same name can only be left by a
 // copy that was killed, and is removed before listening.
-void SingleInstance::Listen()
+void SingleInstance::Listen(const QString& name)
 {
-    const QString name = ServerName(m_dataFolder);
+    if (name.isEmpty()) {
+        DebugLog::Write(QStringLiteral("Server locale non avviato: nessuna cartella riservata all'utente per ") +
+                        m_dataFolder);
+        return;
+    }
     QLocalServer::removeServer(name);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server.listen(name))
         DebugLog::Write(QStringLiteral("Server locale non avviato: ") + m_server.errorString());
 }
 
-bool SingleInstance::AskRunningCopy() const
+bool SingleInstance::AskRunningCopy(const QString& name)
 {
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(ServerName(m_dataFolder));
+    socket.connectToServer(name);
     return socket.waitForConnected(kConnectWaitMs);
 }
 

@@ -7,6 +7,7 @@
 #include "sync/sync_parent_window.h"
 #include "sync/sync_window.h"
 #include "ui/cust_button.h"
+#include "support/environment_scope.h"
 
 #include <QApplication>
 #include <QDir>
@@ -461,24 +462,13 @@ TEST(wSync, OpensModallyOnTheArchiveShowingTheSyncPoint)
     EXPECT_EQ(parent.pageRefreshes, 0);
 }
 
-namespace {
-
-// Sets an environment variable while it lives.
-struct ScopedEnvironment {
-    QByteArray name;
-    ScopedEnvironment(const char* variable, const QString& value) : name(variable) { qputenv(variable, value.toUtf8()); }
-    ~ScopedEnvironment() { qunsetenv(name.constData()); }
-};
-
-}  // namespace
-
 TEST(wSync, AddressesFromTheEnvironmentReadSavedDocumentsFromAFolder)
 {
     EXPECT_EQ(SyncEndpoints::Product().ProgramDataUrl(), QStringLiteral("https://www.quintaroll.example/get-program-data/"));
     EXPECT_EQ(SyncEndpoints::Product().DrawArchiveUrl(), QStringLiteral("https://dati.quintaroll.example/archivio-estrazioni.php"));
     {
-        ScopedEnvironment site("QUINTAROLL_SITE_URL", QStringLiteral("http://127.0.0.1:8080/"));
-        ScopedEnvironment data("QUINTAROLL_DATA_URL", QStringLiteral("https://mirror.example.org"));
+        EnvironmentScope site("QUINTAROLL_SITE_URL", QStringLiteral("http://127.0.0.1:8080/"));
+        EnvironmentScope data("QUINTAROLL_DATA_URL", QStringLiteral("https://mirror.example.org"));
         EXPECT_EQ(SyncEndpoints::Product().ProgramDataUrl(), QStringLiteral("http://127.0.0.1:8080/get-program-data/"));
         EXPECT_EQ(SyncEndpoints::Product().DrawArchiveUrl(), QStringLiteral("https://mirror.example.org/archivio-estrazioni.php"));
     }
@@ -494,8 +484,8 @@ TEST(wSync, AddressesFromTheEnvironmentReadSavedDocumentsFromAFolder)
         file.write(content);
     }
     const QString folder = QUrl::fromLocalFile(saved.path()).toString();
-    ScopedEnvironment site("QUINTAROLL_SITE_URL", folder);
-    ScopedEnvironment data("QUINTAROLL_DATA_URL", folder + QLatin1Char('/'));
+    EnvironmentScope site("QUINTAROLL_SITE_URL", folder);
+    EnvironmentScope data("QUINTAROLL_DATA_URL", folder + QLatin1Char('/'));
 
     SyncArchive archive;
     RecordingParent parent;
