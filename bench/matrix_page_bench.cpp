@@ -18,7 +18,7 @@
 #include <vector>
 
 // The matrix page with a matrix of 3,000,000 columns: importing them from a file of about
-// 45 MB, and the page's load of them at start, in time and in memory.
+// 45 MB, and the page's load of them when it is first shown, in time and in memory.
 namespace {
 
 constexpr qint64 kColonne = 3000000;
@@ -74,8 +74,9 @@ struct Avvio {
     int righe = 0;
 };
 
-// The page as the main window opens it: the list reloaded, the first matrix selected and
-// its columns loaded. The memory is what the process gained from the reload on.
+// The page as the user first sees it: the list reloaded, the first matrix selected and its
+// columns loaded (the start lists the matrices and leaves the columns for the page's showing).
+// The memory is what the process gained from the reload on.
 std::optional<Avvio> AvviaPagina()
 {
     ConnessioniBenchmark connessioni;
