@@ -344,6 +344,8 @@ private:
     void AvviaProcessoMatrice();
     // A tick of stage 0..3's timer, also run at once when the stage's worker ends.
     void tmrFase_Action(int fase);
+    // The matrix stage's busy bar back to an empty, disabled bar that no longer animates.
+    void BarraMatriceARiposo();
     void MostraSistemaPronto(bool pronto);
     MarcheGriglia MarcheAttuali() const;
 

@@ -11,6 +11,7 @@
 #include "db/sql_literals.h"
 #include "db/user_store.h"
 #include "saved/cont_sistemi_salvati.h"
+#include "ui/busy_bar.h"
 #include "ui/busy_cursor.h"
 #include "ui/cont_check_box.h"
 #include "ui/cust_button.h"
@@ -231,9 +232,7 @@ void contCreaSistema::tmrFase_Action(int fase)
 
     timers[fase]->stop();
     if (fase == 0) {
-        prgMat->setRange(0, 100);
-        prgMat->setValue(0);
-        prgMat->setEnabled(false);
+        BarraMatriceARiposo();
         prgInt->setValue(0);
     } else {
         barre[fase]->setValue(0);
@@ -252,6 +251,13 @@ void contCreaSistema::tmrFase_Action(int fase)
     timers[fase + 1]->start();
 }
 
+// Once the matrix stage is over, nothing on the page moves until the next run.
+void contCreaSistema::BarraMatriceARiposo()
+{
+    PutBusyBarAtRest(*prgMat);
+    prgMat->setEnabled(false);
+}
+
 void contCreaSistema::FineElaborazione()
 {
     AbilitaOggettiPerElaborazione(true);
@@ -266,9 +272,7 @@ void contCreaSistema::FermaElaborazione()
         conteggi(*this)[static_cast<size_t>(fase)]->setText(QStringLiteral("0"));
         etichette(*this)[static_cast<size_t>(fase)]->setText(RunHelpers::EtichettaFaseFermata(fase));
     }
-    prgMat->setRange(0, 100);
-    prgMat->setValue(0);
-    prgMat->setEnabled(false);
+    BarraMatriceARiposo();
     for (QProgressBar* barra : {prgInt, prgCond, prgRid})
         barra->setValue(0);
     AbilitaOggettiPerElaborazione(true);

@@ -12,6 +12,7 @@
 #include "ui/cust_button.h"
 #include "ui/numbers55.h"
 
+#include <QAbstractAnimation>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,6 +62,19 @@ QRgb pixel(GrigliaSistema* griglia, const QImage& immagine, int riga, int colonn
 QImage dipinta(GrigliaSistema* griglia)
 {
     return griglia->viewport()->grab().toImage();
+}
+
+// What under the page keeps the window's thread working: running animations and active timers.
+QStringList inMoto(const QWidget& pagina)
+{
+    QStringList nomi;
+    for (const QAbstractAnimation* animazione : pagina.findChildren<QAbstractAnimation*>())
+        if (animazione->state() == QAbstractAnimation::Running)
+            nomi.append(QStringLiteral("animazione di ") + animazione->parent()->objectName());
+    for (const QTimer* timer : pagina.findChildren<QTimer*>())
+        if (timer->isActive())
+            nomi.append(timer->objectName());
+    return nomi;
 }
 
 }  // namespace
@@ -142,6 +156,33 @@ TEST(BuilderRun, ACompleteRunShowsItsCountsUnlocksAndLeavesTheGridEmptyUntilShow
     EXPECT_EQ(page.grdSistema->Modello()->rowCount(), static_cast<int>(atteso.Ridotte.size()));
     EXPECT_EQ(page.grdSistema->Modello()->data(page.grdSistema->Modello()->index(0, 0)).toString(),
               QStringLiteral("1°"));
+}
+
+// The busy bar moves while the matrix stage runs; once a run has ended or been stopped, nothing
+// under the page moves on, and the next run's bar moves again.
+TEST(BuilderRun, NothingOnThePageMovesOnceARunHasEndedOrBeenStopped)
+{
+    PaginaConNumeri pagina(PrimiNumeri(10));
+    contCreaSistema& page = pagina.page;
+    pagina.host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pagina.host.window));
+    FakeDialogs dialogs;
+    for (const bool fermata : {false, true, false}) {
+        SCOPED_TRACE(fermata ? "stopped" : "ended");
+        page.cmdElabora->Push();
+        page.prgMat->repaint();
+        EXPECT_TRUE(inMoto(page).contains(QStringLiteral("animazione di prgMat")))
+            << qPrintable(inMoto(page).join(", "));
+        if (fermata)
+            page.cmdFerma->Push();
+        ASSERT_TRUE(pagina.AttendiFine(dialogs));
+        EXPECT_EQ(dialogs.calls.last().message, fermata ? QStringLiteral("Elaborazione annullata")
+                                                        : QStringLiteral("Elaborazione terminata"));
+        page.repaint();
+        QTest::qWait(50);
+        EXPECT_TRUE(inMoto(page).isEmpty()) << qPrintable(inMoto(page).join(", "));
+        EXPECT_FALSE(page.prgMat->isEnabled());
+    }
 }
 
 TEST(BuilderRun, FixedNumbersWithoutAValueAreClearedAndOnlyTheGuaranteeRedoesTheReduction)
