@@ -788,7 +788,8 @@ void contMatrici::SalvaNeiSistemiSalvati()
     if (!dialog.bDaSalvare)
         return;
 
-    SS01_SISTEMI rec = IntestazioneSviluppo(*m_sviluppo, TruncatedValue(txtGarDel->text()), dialog.NomeSistema(),
+    SS01_SISTEMI rec = IntestazioneSviluppo(*m_sviluppo, TruncatedValue(txtGarDel->text()),
+                                            TruncatedValue(txtConXnum->text()), dialog.NomeSistema(),
                                             QDate::currentDate());
     const bool salvato = [&] {
         const BusyCursor busy;

@@ -44,8 +44,8 @@ EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri, con
     return {std::move(sviluppo), QString()};
 }
 
-SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanziaDel, const QString& nome,
-                                  const QDate& data)
+SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanziaDel, qint64 garanziaCon,
+                                  const QString& nome, const QDate& data)
 {
     SS01_SISTEMI rec;
     rec.SS01_DATA = data;
@@ -58,7 +58,7 @@ SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanz
     if (garanziaDel >= 2 && garanziaDel <= 5) {
         rec.SS01_IDX_GARANZIA = 5 - garanziaDel;
         rec.SS01_GARANZIA_DEL = garanziaDel;
-        rec.SS01_GARANZIA_CON = garanziaDel;
+        rec.SS01_GARANZIA_CON = garanziaCon >= garanziaDel && garanziaCon <= 5 ? garanziaCon : 0;
     }
     rec.SS01_TOT_COLONNE = sviluppo.colonne.size();
     rec.ConCondizioni = false;

@@ -35,7 +35,9 @@ struct EsitoSviluppo {
 EsitoSviluppo SviluppaMatrice(double totNumeri, const QList<qint64>& numeri, const ColonneMatrice& colonne);
 
 // The header under which a development is saved: its numbers and real column count, the
-// guarantee of garanziaDel when it is 2..5 (none otherwise), and every builder condition
-// switched off with the builder's neutral bounds.
-SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanziaDel, const QString& nome,
-                                  const QDate& data);
+// guarantee of garanziaDel when it is 2..5 (none otherwise) with garanziaCon winning numbers
+// when that lies from garanziaDel up to 5 (0 otherwise: a guarantee the matrix was not stated
+// to give is never written), and every builder condition switched off with the builder's
+// neutral bounds.
+SS01_SISTEMI IntestazioneSviluppo(const SviluppoMatrice& sviluppo, qint64 garanziaDel, qint64 garanziaCon,
+                                  const QString& nome, const QDate& data);

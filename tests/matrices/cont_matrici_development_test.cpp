@@ -141,7 +141,7 @@ TEST(contMatriciDevelopment, SavesTheDevelopmentAsASavedSystem)
     EXPECT_EQ(rs->StringValue(QStringLiteral("SS01_NUMERI")), QStringLiteral("3,8,15,22,30,41,50"));
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_IDX_GARANZIA")), 2);
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_GARANZIA_DEL")), 3);
-    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_GARANZIA_CON")), 3);
+    EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_GARANZIA_CON")), 4);
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_TOT_COLONNE")), 2);
     EXPECT_EQ(rs->IntegerValue(QStringLiteral("SS01_SOMMA_MIN_VAL")), 100);
     const qint64 key = rs->IntegerValue(QStringLiteral("SS01_ID"));
@@ -165,4 +165,40 @@ TEST(contMatriciDevelopment, SavesTheDevelopmentAsASavedSystem)
     ASSERT_FALSE(m.dialogs.calls.isEmpty());
     EXPECT_EQ(m.dialogs.calls.back().message, QStringLiteral("Salvataggio non riuscito"));
     EXPECT_EQ(m.host.richiesteSistemiSalvati, 1);
+}
+
+// The saved guarantee is the one the matrix states: "Garanzia del" and "con X numeri" read as
+// their leading whole numbers; a count of winning numbers outside "Garanzia del"..5, or no
+// guarantee, is saved as none.
+TEST(contMatriciDevelopment, TheSavedSystemKeepsTheMatrixsGuaranteeWithItsWinningNumbers)
+{
+    MatriciPage m;
+    const qint64 matrice = m.Matrice(QStringLiteral("Sette"), 7, 3);
+    m.Colonna(matrice, 1, {1, 2, 3, 4, 7});
+    m.page.RefreshData(matrice, {});
+    Pick(m.page, kScelti);
+    m.page.cmdSviluppo->Push();
+    const struct {
+        const char* del;
+        const char* con;
+        const char* salvata;  // SS01_IDX_GARANZIA, SS01_GARANZIA_DEL, SS01_GARANZIA_CON
+    } cases[] = {
+        {"3", "5", "2 3 5"},  {"3", "3", "2 3 3"}, {"3", "4.7", "2 3 4"}, {" 3", "5 numeri", "2 3 5"},
+        {"3", "2", "2 3 0"},  {"3", "6", "2 3 0"}, {"3", "", "2 3 0"},    {"3", "tutti", "2 3 0"},
+        {"5", "5", "0 5 5"},  {"2", "5", "3 2 5"}, {"4", "3", "1 4 0"},   {"1", "5", "-1 0 0"},
+        {"", "5", "-1 0 0"},  {"6", "5", "-1 0 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "del \"" << c.del << "\" con \"" << c.con << "\"");
+        m.page.txtGarDel->setText(QString::fromUtf8(c.del));
+        m.page.txtConXnum->setText(QString::fromUtf8(c.con));
+        AnswerNameDialog(QStringLiteral("Sviluppo"));
+        m.page.cmdSalvaSviluppo->Push();
+        EXPECT_EQ(m.database
+                      .Scalar(QStringLiteral("select SS01_IDX_GARANZIA || ' ' || SS01_GARANZIA_DEL || ' ' || "
+                                             "SS01_GARANZIA_CON from SS01_SISTEMI order by SS01_ID desc limit 1"))
+                      .toString(),
+                  QString::fromUtf8(c.salvata));
+    }
+    EXPECT_EQ(m.database.Count(QStringLiteral("SS01_SISTEMI")), qint64(std::size(cases)));
 }

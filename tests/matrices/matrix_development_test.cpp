@@ -83,7 +83,7 @@ TEST(MatrixDevelopment, SavedHeaderCarriesTheDevelopmentAndNoCondition)
     const EsitoSviluppo esito = SviluppaMatrice(7, kScelti, matrice({{1, 2, 3, 4, 7}, {2, 4, 5, 6, 7}}));
     ASSERT_TRUE(esito.sviluppo);
     const QDate oggi(2024, 5, 17);
-    const SS01_SISTEMI rec = IntestazioneSviluppo(*esito.sviluppo, 3, QStringLiteral("Mia"), oggi);
+    const SS01_SISTEMI rec = IntestazioneSviluppo(*esito.sviluppo, 3, 5, QStringLiteral("Mia"), oggi);
     EXPECT_EQ(rec.SS01_DATA, oggi);
     EXPECT_EQ(rec.SS01_NOME, QStringLiteral("Mia"));
     EXPECT_EQ(rec.SS01_TOT_NUMERI, 7);
@@ -116,16 +116,19 @@ TEST(MatrixDevelopment, SavedHeaderCarriesTheDevelopmentAndNoCondition)
         EXPECT_EQ(std::make_pair(minimo, massimo), std::make_pair(qint64(1), qint64(2)));
     EXPECT_TRUE(rec.SS01_GRUPPO1_NUMS.isEmpty() && rec.SS01_GRUPPO2_NUMS.isEmpty() && rec.SS01_GRUPPO3_NUMS.isEmpty());
 
-    // The guarantee: its index in the builder's popup, or none outside 2..5.
+    // The guarantee: its index in the builder's popup, or none outside 2..5; its winning
+    // numbers from the guaranteed hit up to 5, or none.
     const struct {
-        qint64 garanzia;
-        qint64 idx, del, con;
-    } garanzie[] = {{5, 0, 5, 5}, {4, 1, 4, 4}, {3, 2, 3, 3}, {2, 3, 2, 2}, {1, -1, 0, 0}, {0, -1, 0, 0}, {6, -1, 0, 0}};
+        qint64 garanzia, con;
+        qint64 idx, del, conSalvato;
+    } garanzie[] = {{5, 5, 0, 5, 5},  {4, 4, 1, 4, 4},   {3, 5, 2, 3, 5},   {3, 3, 2, 3, 3},  {3, 2, 2, 3, 0},
+                    {3, 6, 2, 3, 0},  {2, 0, 3, 2, 0},   {1, 5, -1, 0, 0},  {0, 5, -1, 0, 0}, {6, 6, -1, 0, 0}};
     for (const auto& g : garanzie) {
-        const SS01_SISTEMI r = IntestazioneSviluppo(SviluppoMatrice(), g.garanzia, QString(), oggi);
-        EXPECT_EQ(r.SS01_IDX_GARANZIA, g.idx) << g.garanzia;
-        EXPECT_EQ(r.SS01_GARANZIA_DEL, g.del) << g.garanzia;
-        EXPECT_EQ(r.SS01_GARANZIA_CON, g.con) << g.garanzia;
+        SCOPED_TRACE(testing::Message() << "del " << g.garanzia << " con " << g.con);
+        const SS01_SISTEMI r = IntestazioneSviluppo(SviluppoMatrice(), g.garanzia, g.con, QString(), oggi);
+        EXPECT_EQ(r.SS01_IDX_GARANZIA, g.idx);
+        EXPECT_EQ(r.SS01_GARANZIA_DEL, g.del);
+        EXPECT_EQ(r.SS01_GARANZIA_CON, g.conSalvato);
         EXPECT_EQ(r.SS01_NUMERI, QString());
         EXPECT_EQ(r.SS01_TOT_COLONNE, 0);
     }
