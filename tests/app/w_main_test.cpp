@@ -122,12 +122,15 @@ TEST(wMain, OpensWithinTheAvailableAreaDownToItsLeastSize)
         QRect available;
         QMargins frameEstimate;
         Fit fit;
+        // Whether the real frame lies within the area where the estimate put it: the first
+        // paint then leaves the window where it is.
+        bool placedOnce;
     } cases[] = {
-        {"larger than designed", QRect(0, 0, 1920, 1080), WindowPlacement::kFrameEstimate, Fit::Designed},
-        {"smaller than designed", QRect(40, 30, 1200, 760), WindowPlacement::kFrameEstimate, Fit::Bounded},
+        {"larger than designed", QRect(0, 0, 1920, 1080), WindowPlacement::kFrameEstimate, Fit::Designed, true},
+        {"smaller than designed", QRect(40, 30, 1200, 760), WindowPlacement::kFrameEstimate, Fit::Bounded, true},
         // The offscreen platform draws a frame of 2 around a window.
-        {"frame larger than the estimate", QRect(40, 30, 1200, 760), QMargins(), Fit::Bounded},
-        {"smaller than the least size", QRect(40, 30, 1000, 600), WindowPlacement::kFrameEstimate, Fit::Least},
+        {"frame larger than the estimate", QRect(40, 30, 1200, 760), QMargins(), Fit::Bounded, false},
+        {"smaller than the least size", QRect(40, 30, 1000, 600), WindowPlacement::kFrameEstimate, Fit::Least, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,11 +138,21 @@ TEST(wMain, OpensWithinTheAvailableAreaDownToItsLeastSize)
         wMain& w = main.window;
         w.PlaceOn(c.available, c.frameEstimate);
         w.show();
+        const QRect shown = w.geometry();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
         QApplication::processEvents();
         const QSize body = w.centralWidget()->size();
         const QRect frame = w.frameGeometry();
+        if (c.placedOnce) {
+            EXPECT_EQ(w.geometry(), shown);
+            // The frame as estimated, centred on the area where it has room.
+            const QSize room = c.available.size() - w.size().grownBy(c.frameEstimate);
+            EXPECT_EQ(frame.topLeft(),
+                      c.available.topLeft() + QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2)));
+        } else {
+            EXPECT_NE(w.geometry(), shown);
+        }
         EXPECT_GE(frame.left(), c.available.left());
         EXPECT_GE(frame.top(), c.available.top());
         if (c.fit == Fit::Least) {
