@@ -5,16 +5,30 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <memory>
+#include <optional>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +63,102 @@ bool IsSocket(const QString& path)
     return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
+// A later start on the folder, from a thread of its own while this thread's event loop runs: the
+// running copy greets it from there. True when the later start is to run.
+bool ClaimLater(const QString& folder)
+{
+    bool claimed = true;
+    const std::unique_ptr<QThread> later(QThread::create([&] { claimed = SingleInstance(folder).Claim(); }));
+    QEventLoop loop;
+    QObject::connect(later.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    later->start();
+    loop.exec();
+    return claimed;
+}
+
+struct Account {
+    uid_t uid;
+    gid_t gid;
+};
+
+// The user a process of this test becomes to play another user: nobody, which only root can become.
+std::optional<Account> OtherUser()
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody)
+        return std::nullopt;
+    return Account{nobody->pw_uid, nobody->pw_gid};
+}
+
+constexpr const char* kNeedsRoot = "only root can run a process as another user (nobody)";
+
+// A process forked from this one that runs `body` and ends with what it returns, or with this
+// process. `body` may only make system calls: whatever else it needs is made before. It gets a
+// descriptor on which to tell this process that it is ready.
+class Child {
+public:
+    explicit Child(const std::function<int(int ready)>& body)
+    {
+        int channel[2];
+        if (pipe(channel) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(channel[0]);
+            _exit(body(channel[1]));
+        }
+        close(channel[1]);
+        m_ready = channel[0];
+    }
+    ~Child()
+    {
+        if (m_pid > 0 && !m_ended) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_ready >= 0)
+            close(m_ready);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // True once the child says it is ready; false when it ended first.
+    bool Ready()
+    {
+        char said = 0;
+        return m_pid > 0 && read(m_ready, &said, 1) == 1;
+    }
+
+    // Its exit code, once it has ended while this thread's events ran; -1 when it did not end
+    // by itself within a minute.
+    int ExitCode()
+    {
+        int status = 0;
+        m_ended = m_pid > 0 && QTest::qWaitFor([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, 60000);
+        return m_ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_ready = -1;
+    bool m_ended = false;
+};
+
+bool Become(const Account& account)
+{
+    return setgroups(0, nullptr) == 0 && setgid(account.gid) == 0 && setuid(account.uid) == 0;
+}
+
+sockaddr_un AddressOf(const QString& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof(address.sun_path) - 1));
+    return address;
+}
+
 }  // namespace
 
 TEST_F(SingleInstanceStart, ALaterStartBringsTheRunningCopyToTheFrontAndEnds)
@@ -74,9 +184,7 @@ TEST_F(SingleInstanceStart, ALaterStartBringsTheRunningCopyToTheFrontAndEnds)
     QSignalSpy requests(&first, &SingleInstance::ActivationRequested);
     QSignalSpy otherRequests(&onOtherFolder, &SingleInstance::ActivationRequested);
 
-    SingleInstance second(folder);
-    EXPECT_FALSE(second.Claim());
-    ASSERT_TRUE(requests.wait());
+    EXPECT_FALSE(ClaimLater(folder));
     EXPECT_EQ(requests.count(), 1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
@@ -135,9 +243,8 @@ TEST_F(SingleInstanceStart, TheServerLiesInAFolderOnlyTheUserCanWrite)
         EXPECT_FALSE(serverFolder.permissions().testAnyFlags(QFileDevice::WriteGroup | QFileDevice::WriteOther));
 
         QSignalSpy requests(&first, &SingleInstance::ActivationRequested);
-        SingleInstance second(dataFolder);
-        EXPECT_FALSE(second.Claim());
-        EXPECT_TRUE(requests.wait());
+        EXPECT_FALSE(ClaimLater(dataFolder));
+        EXPECT_EQ(requests.count(), 1);
         EXPECT_TRUE(dialogs.calls.isEmpty());
     }
 }
@@ -158,8 +265,11 @@ TEST_F(SingleInstanceStart, ALaterStartWaitsForTheHolderToListenOrEnd)
                 return;
             }
             QLocalServer server;
-            if (server.listen(SingleInstance::ServerName(folder)))
-                reached = server.waitForNewConnection(10000);
+            if (!server.listen(SingleInstance::ServerName(folder)) || !server.waitForNewConnection(10000))
+                return;
+            QLocalSocket* caller = server.nextPendingConnection();
+            caller->write(SingleInstance::Greeting());
+            reached = caller->waitForBytesWritten(10000);
         }));
         later->start();
 
@@ -186,4 +296,111 @@ TEST_F(SingleInstanceStart, ALaterStartThatCannotReachTheRunningCopySaysItIsOpen
     ASSERT_EQ(dialogs.calls.size(), 1);
     EXPECT_EQ(dialogs.calls[0].title, QStringLiteral("Quintaroll"));
     EXPECT_EQ(dialogs.calls[0].message, QStringLiteral("Quintaroll è già aperto."));
+}
+
+// Only the program of this user is taken for the running copy: whatever else listens where it
+// would is dropped, and the later start keeps trying, and then says that the program is open.
+TEST_F(SingleInstanceStart, ALaterStartTakesOnlyTheProgramOfThisUserForTheRunningCopy)
+{
+    const struct {
+        const char* name;
+        bool otherUser;
+        bool greets;
+        bool taken;
+    } cases[] = {
+        {"the program of this user", false, true, true},
+        {"a listener of this user that says nothing", false, false, false},
+        {"a listener of another user that greets as the program", true, true, false},
+    };
+    const std::optional<Account> other = OtherUser();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherUser && !other)
+            GTEST_SKIP() << kNeedsRoot;
+        // The running copy holds the folder; a process of its own listens in its place, where the
+        // row before left its socket file.
+        SingleInstanceLock running(folder);
+        ASSERT_EQ(running.Take(), SingleInstanceLock::Result::Held);
+        const QString name = SingleInstance::ServerName(folder);
+        ASSERT_EQ(QFileInfo(name).path(), runtime.path());
+        QLocalServer::removeServer(name);
+        const sockaddr_un address = AddressOf(name);
+        const QByteArray greeting = c.greets ? SingleInstance::Greeting() : QByteArray();
+        Child listener([&](int ready) {
+            // Bound before it turns into the other user, who could not make a file in this user's
+            // folder: the system records who listens when the listening begins. Its callers stay
+            // connected until it ends.
+            const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+                (c.otherUser && !Become(*other)) || listen(server, 16) != 0 || write(ready, "l", 1) != 1)
+                return 1;
+            for (int caller; (caller = accept(server, nullptr, nullptr)) >= 0;) {
+                if (write(caller, greeting.constData(), greeting.size()) != greeting.size())
+                    return 1;
+            }
+            return 1;
+        });
+        ASSERT_TRUE(listener.Ready());
+
+        FakeDialogs dialogs;
+        SingleInstance later(folder);
+        EXPECT_FALSE(later.Claim());
+        if (c.taken) {
+            EXPECT_TRUE(dialogs.calls.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.calls.size(), 1);
+        EXPECT_EQ(dialogs.calls[0].message, QStringLiteral("Quintaroll è già aperto."));
+    }
+}
+
+// The running copy greets a later start of this user and comes to the front; a caller of another
+// user that reaches its server is dropped without a word and changes nothing.
+TEST_F(SingleInstanceStart, TheRunningCopyAnswersOnlyCallersOfThisUser)
+{
+    enum Heard { Greeted, Dropped, Unreachable, Other };
+    const struct {
+        const char* name;
+        bool otherUser;
+        Heard heard;
+        int requests;
+    } cases[] = {
+        {"a later start of this user", false, Greeted, 1},
+        {"a caller of another user", true, Dropped, 0},
+    };
+    FakeDialogs dialogs;
+    SingleInstance running(folder);
+    ASSERT_TRUE(running.Claim());
+    const QString name = running.ListeningOn();
+    ASSERT_EQ(QFileInfo(name).path(), runtime.path());
+    // Open to every user, for the caller of another user to get there.
+    ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0711), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(name).constData(), 0777), 0);
+    const sockaddr_un address = AddressOf(name);
+    const QByteArray greeting = SingleInstance::Greeting();
+    const std::optional<Account> other = OtherUser();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherUser && !other)
+            GTEST_SKIP() << kNeedsRoot;
+        QSignalSpy requests(&running, &SingleInstance::ActivationRequested);
+        // The system records who calls when the call is made.
+        Child caller([&](int) {
+            const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+            if ((c.otherUser && !Become(*other)) ||
+                connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+                return Unreachable;
+            pollfd answer {server, POLLIN, 0};
+            char heard[64];
+            if (poll(&answer, 1, 30000) != 1)
+                return Other;
+            const ssize_t size = read(server, heard, sizeof(heard));
+            if (size == 0)
+                return Dropped;
+            return size == greeting.size() && std::memcmp(heard, greeting.constData(), size) == 0 ? Greeted : Other;
+        });
+        EXPECT_EQ(caller.ExitCode(), c.heard);
+        EXPECT_EQ(requests.count(), c.requests);
+    }
+    EXPECT_TRUE(dialogs.calls.isEmpty());
 }
