@@ -23,6 +23,14 @@ constexpr int kConnectWaitMs = 1000;
 constexpr int kReachRunningCopyMs = 5000;
 constexpr int kRetryStepMs = 100;
 
+void BringToFront(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
@@ -125,10 +133,10 @@ void SingleInstance::TakeRequests()
         emit ActivationRequested();
 }
 
-void BringToFront(QWidget& window)
+void SingleInstance::ShowOnRequest(QWidget& window)
 {
-    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    connect(this, &SingleInstance::ActivationRequested, &window, [&window] {
+        BringToFront(window);
+        DebugLog::Write(QStringLiteral("Avvio successivo: finestra portata in primo piano"));
+    });
 }

@@ -39,6 +39,10 @@ public:
     // newline.
     static QByteArray Greeting();
 
+    // From now on, whenever a later start asks, brings the window to the front (restored when
+    // minimised, raised and activated) and says so in the debug log.
+    void ShowOnRequest(QWidget& window);
+
 signals:
     // A later start on the same folder asked this copy to come to the front.
     void ActivationRequested();
@@ -52,6 +56,3 @@ private:
     SingleInstanceLock m_lock;
     QLocalServer m_server;
 };
-
-// Brings the window to the front: restored when minimised, raised and activated.
-void BringToFront(QWidget& window);

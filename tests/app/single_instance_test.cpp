@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 #include "app/single_instance_lock.h"
+#include "common/debug_log.h"
 #include "support/environment_scope.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_folder.h"
@@ -179,15 +180,19 @@ TEST_F(SingleInstanceStart, ALaterStartBringsTheRunningCopyToTheFrontAndEnds)
     EXPECT_NE(SingleInstance::ServerName(folder), SingleInstance::ServerName(otherFolder));
 
     QWidget window;
+    first.ShowOnRequest(window);
     window.showMinimized();
-    QObject::connect(&first, &SingleInstance::ActivationRequested, &window, [&window] { BringToFront(window); });
+    ASSERT_TRUE(window.isMinimized());
     QSignalSpy requests(&first, &SingleInstance::ActivationRequested);
     QSignalSpy otherRequests(&onOtherFolder, &SingleInstance::ActivationRequested);
+    DebugLogCapture log;
 
     EXPECT_FALSE(ClaimLater(folder));
     EXPECT_EQ(requests.count(), 1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(log.contains(QStringLiteral("Avvio successivo: finestra portata in primo piano")));
     EXPECT_EQ(otherRequests.count(), 0);
     EXPECT_TRUE(dialogs.calls.isEmpty());
 }
