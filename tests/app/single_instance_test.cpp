@@ -47,10 +47,13 @@ enum class Access {
     Private,        // this user's, mode 0700
     WorldWritable,  // this user's, mode 0777
     Others,         // another user's, mode 0700: only root can give a folder away
+    Missing,        // not there yet: the first start makes it
 };
 
 bool MakeFolder(const QString& path, Access access)
 {
+    if (access == Access::Missing)
+        return true;
     const QByteArray name = QFile::encodeName(path);
     if (!QDir().mkpath(path) || chmod(name.constData(), access == Access::WorldWritable ? 0777 : 0700) != 0)
         return false;
@@ -210,6 +213,7 @@ TEST_F(SingleInstanceStart, TheServerLiesInAFolderOnlyTheUserCanWrite)
     } cases[] = {
         {"private runtime folder", Access::Private, Access::Private, Place::Runtime},
         {"world-writable runtime folder", Access::WorldWritable, Access::Private, Place::Data},
+        {"world-writable runtime folder, data folder not made yet", Access::WorldWritable, Access::Missing, Place::Data},
         {"runtime folder of another user", Access::Others, Access::Private, Place::Data},
         {"world-writable data folder too", Access::WorldWritable, Access::WorldWritable, Place::None},
         {"data folder of another user too", Access::WorldWritable, Access::Others, Place::None},
