@@ -46,19 +46,24 @@ protected:
 enum class Access {
     Private,        // this user's, mode 0700
     WorldWritable,  // this user's, mode 0777
-    Others,         // another user's, mode 0700: only root can give a folder away
+    Others,         // another user's: nobody's, mode 0700, or for any user but root the root folder
     Missing,        // not there yet: the first start makes it
 };
 
-bool MakeFolder(const QString& path, Access access)
+// The folder as asked, at `path` unless it is another user's that only root could give away;
+// empty when it cannot be made.
+QString MakeFolder(const QString& path, Access access)
 {
     if (access == Access::Missing)
-        return true;
+        return path;
+    if (access == Access::Others && geteuid() != 0)
+        return QStringLiteral("/");
     const QByteArray name = QFile::encodeName(path);
     if (!QDir().mkpath(path) || chmod(name.constData(), access == Access::WorldWritable ? 0777 : 0700) != 0)
-        return false;
+        return QString();
     const passwd* nobody = getpwnam("nobody");
-    return access != Access::Others || (nobody && chown(name.constData(), nobody->pw_uid, gid_t(-1)) == 0);
+    const bool given = access != Access::Others || (nobody && chown(name.constData(), nobody->pw_uid, gid_t(-1)) == 0);
+    return given ? path : QString();
 }
 
 bool IsSocket(const QString& path)
@@ -94,7 +99,7 @@ std::optional<Account> OtherUser()
     return Account{nobody->pw_uid, nobody->pw_gid};
 }
 
-constexpr const char* kNeedsRoot = "only root can run a process as another user (nobody)";
+constexpr const char* kNeedsRoot = "only root can run a process as another user (nobody); the rows of this user ran";
 
 // A process forked from this one that runs `body` and ends with what it returns, or with this
 // process. `body` may only make system calls: whatever else it needs is made before. It gets a
@@ -220,18 +225,16 @@ TEST_F(SingleInstanceStart, TheServerLiesInAFolderOnlyTheUserCanWrite)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if ((c.runtime == Access::Others || c.data == Access::Others) && geteuid() != 0)
-            continue;
         TempFolder place;
-        const QString runtimeFolder = place.file(QStringLiteral("runtime"));
-        const QString dataFolder = place.file(QStringLiteral("data"));
-        ASSERT_TRUE(MakeFolder(runtimeFolder, c.runtime));
-        ASSERT_TRUE(MakeFolder(dataFolder, c.data));
+        const QString runtimeFolder = MakeFolder(place.file(QStringLiteral("runtime")), c.runtime);
+        const QString dataFolder = MakeFolder(place.file(QStringLiteral("data")), c.data);
+        ASSERT_FALSE(runtimeFolder.isEmpty());
+        ASSERT_FALSE(dataFolder.isEmpty());
         // Where Qt turns when the runtime folder will not do: runtime-<user> in the temporary
         // folder, world-writable here.
         const QString temporary = place.file(QStringLiteral("tmp"));
         const QString userName = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-        ASSERT_TRUE(MakeFolder(temporary + QStringLiteral("/runtime-") + userName, Access::WorldWritable));
+        ASSERT_FALSE(MakeFolder(temporary + QStringLiteral("/runtime-") + userName, Access::WorldWritable).isEmpty());
         EnvironmentScope runtimeScope("XDG_RUNTIME_DIR", runtimeFolder);
         EnvironmentScope temporaryScope("TMPDIR", temporary);
 
