@@ -44,7 +44,7 @@ public:
     void ShowOnRequest(QWidget& window);
 
 signals:
-    // A later start on the same folder asked this copy to come to the front.
+    // A later start of this user on the same folder asked this copy to come to the front.
     void ActivationRequested();
 
 private:

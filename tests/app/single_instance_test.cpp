@@ -218,7 +218,7 @@ TEST_F(SingleInstanceStart, TheServerLiesInAFolderOnlyTheUserCanWrite)
     } cases[] = {
         {"private runtime folder", Access::Private, Access::Private, Place::Runtime},
         {"world-writable runtime folder", Access::WorldWritable, Access::Private, Place::Data},
-        {"world-writable runtime folder, data folder not made yet", Access::WorldWritable, Access::Missing, Place::Data},
+        {"world-writable runtime folder, no data folder yet", Access::WorldWritable, Access::Missing, Place::Data},
         {"runtime folder of another user", Access::Others, Access::Private, Place::Data},
         {"world-writable data folder too", Access::WorldWritable, Access::WorldWritable, Place::None},
         {"data folder of another user too", Access::WorldWritable, Access::Others, Place::None},
