@@ -3,7 +3,6 @@
 #include "app/single_instance.h"
 #include "app/w_main.h"
 #include "common/app_version.h"
-#include "common/debug_log.h"
 #include "common/program_locale.h"
 #include "ui/control_style.h"
 #include "ui/qt_message_dialogs.h"
@@ -32,10 +31,7 @@ int Application::Run()
     m_start.CreaCartelleProgramma();
 
     wMain window(m_start);
-    connect(&instance, &SingleInstance::ActivationRequested, &window, [&window] {
-        BringToFront(window);
-        DebugLog::Write(QStringLiteral("Avvio successivo: finestra portata in primo piano"));
-    });
+    instance.ShowOnRequest(window);
     window.Open();
     window.PlaceOn(primaryScreen()->availableGeometry());
     window.show();

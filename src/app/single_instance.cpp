@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 
+#include "app/local_peer.h"
 #include "app/single_instance_folder.h"
 #include "common/app_version.h"
 #include "common/debug_log.h"
@@ -15,12 +16,20 @@
 
 namespace {
 
-// What a later start waits for the running copy to take its connection.
+// What a later start waits for the running copy to take its connection and greet it.
 constexpr int kConnectWaitMs = 1000;
 // How long a later start keeps trying while the lock is held elsewhere, and the pause between
 // two tries: a copy that has just taken the lock listens a moment later. No event loop runs yet.
 constexpr int kReachRunningCopyMs = 5000;
 constexpr int kRetryStepMs = 100;
+
+void BringToFront(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 }  // namespace
 
@@ -45,6 +54,8 @@ QString SingleInstance::ServerName(const QString& dataFolder)
 }
 
 QString SingleInstance::ListeningOn() const { return m_server.isListening() ? m_server.fullServerName() : QString(); }
+
+QByteArray SingleInstance::Greeting() { return (App::Title() + QLatin1Char('\n')).toUtf8(); }
 
 bool SingleInstance::Claim()
 {
@@ -84,27 +95,48 @@ void SingleInstance::Listen(const QString& name)
         DebugLog::Write(QStringLiteral("Server locale non avviato: ") + m_server.errorString());
 }
 
+// What listens at the name is the running copy only when it runs as this user and greets this
+// start: anything else is dropped, and the start goes on trying.
 bool SingleInstance::AskRunningCopy(const QString& name)
 {
     if (name.isEmpty())
         return false;
+    const QDeadlineTimer wait(kConnectWaitMs);
     QLocalSocket socket;
     socket.connectToServer(name);
-    return socket.waitForConnected(kConnectWaitMs);
+    if (!socket.waitForConnected(int(wait.remainingTime())) || !LocalPeer::RunsAsThisUser(socket.socketDescriptor()))
+        return false;
+    const QByteArray greeting = Greeting();
+    while (socket.bytesAvailable() < greeting.size()) {
+        if (wait.hasExpired() || !socket.waitForReadyRead(int(wait.remainingTime())))
+            return false;
+    }
+    return socket.read(greeting.size()) == greeting;
 }
 
-// A connection is the whole request.
+// A connection is the whole request. A caller of this user is greeted, which tells it that it
+// reached this copy, and then let go; a caller of another user is dropped unanswered.
 void SingleInstance::TakeRequests()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection())
-        socket->deleteLater();
-    emit ActivationRequested();
+    bool asked = false;
+    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        if (!LocalPeer::RunsAsThisUser(socket->socketDescriptor())) {
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(Greeting());
+        socket->disconnectFromServer();
+        asked = true;
+    }
+    if (asked)
+        emit ActivationRequested();
 }
 
-void BringToFront(QWidget& window)
+void SingleInstance::ShowOnRequest(QWidget& window)
 {
-    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    connect(this, &SingleInstance::ActivationRequested, &window, [&window] {
+        BringToFront(window);
+        DebugLog::Write(QStringLiteral("Avvio successivo: finestra portata in primo piano"));
+    });
 }

@@ -10,7 +10,9 @@ class QWidget;
 
 // One copy of the program per data folder. The copy that holds the folder's lock listens on a
 // local server named after the data folder, in a folder only the user can write; a later start on
-// the same folder connects to it, which asks it to come to the front, and ends.
+// the same folder connects to it, which asks it to come to the front, and ends. Each side takes
+// the other only when it runs as the same user, and the later start only once the running copy
+// has greeted it.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -33,8 +35,16 @@ public:
     // Where this copy listens; empty when it does not.
     QString ListeningOn() const;
 
+    // What the running copy says to each later start that it takes: the program's title and a
+    // newline.
+    static QByteArray Greeting();
+
+    // From now on, whenever a later start asks, brings the window to the front (restored when
+    // minimised, raised and activated) and says so in the debug log.
+    void ShowOnRequest(QWidget& window);
+
 signals:
-    // A later start on the same folder asked this copy to come to the front.
+    // A later start of this user on the same folder asked this copy to come to the front.
     void ActivationRequested();
 
 private:
@@ -46,6 +56,3 @@ private:
     SingleInstanceLock m_lock;
     QLocalServer m_server;
 };
-
-// Brings the window to the front: restored when minimised, raised and activated.
-void BringToFront(QWidget& window);
